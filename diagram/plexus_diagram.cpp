@@ -1,0 +1,72 @@
+#include "diagram/plexus_diagram.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace tavrel {
+
+std::vector<Colour> StandardColours()
+{
+    return {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {255, 0, 255}, {0, 255, 255},
+        {255, 255, 255}};
+}
+
+std::int32_t PlexusDiagram::MuscleCount() const
+{
+    if (columns.empty())
+        return 0;
+    return static_cast<std::int32_t>(columns.front().values.size());
+}
+
+std::int32_t PlexusDiagram::LevelCount() const
+{
+    return static_cast<std::int32_t>(columnStarts.size()) - 1;
+}
+
+std::int32_t PlexusDiagram::LevelBegin(std::int32_t level) const
+{
+    assert(level >= 0 && level <= LevelCount() && "no such level");
+    return level == 0 ? 0 : MuscleCount() + columnStarts[static_cast<std::size_t>(level - 1)];
+}
+
+std::int32_t PlexusDiagram::LevelEnd(std::int32_t level) const
+{
+    assert(level >= 0 && level <= LevelCount() && "no such level");
+    return level == 0 ? MuscleCount() : MuscleCount() + columnStarts[static_cast<std::size_t>(level)];
+}
+
+std::int32_t PlexusDiagram::FindMuscle(const std::string& name) const
+{
+    if (columns.empty())
+        return -1;
+    const auto& muscles = columns.front().values;
+    auto found = std::ranges::find(muscles, name);
+    return found == muscles.end() ? -1 : static_cast<std::int32_t>(found - muscles.begin());
+}
+
+std::int32_t PlexusDiagram::FindBundle(std::int32_t node, std::int32_t key) const
+{
+    const auto& bundles = nodes[static_cast<std::size_t>(node)].bundles;
+    auto found = std::ranges::find(bundles, key, &LineBundle::key);
+    return static_cast<std::int32_t>(found - bundles.begin());
+}
+
+std::int32_t PlexusDiagram::FindLevel1Node(const std::string& name) const
+{
+    std::int32_t end = LevelEnd(1);
+    for (std::int32_t node = LevelBegin(1); node < end; ++node) {
+        if (nodes[static_cast<std::size_t>(node)].name == name)
+            return node;
+    }
+    return end;
+}
+
+std::int32_t PlexusDiagram::RowKey(std::int32_t row) const
+{
+    const auto& flags = rows[static_cast<std::size_t>(row)].flags;
+    auto last = std::find_if(flags.rbegin(), flags.rend(), [](std::int32_t f) { return f != 0; });
+    auto position = static_cast<std::int32_t>(flags.rend() - last) - 1;
+    return MuscleCount() + position;
+}
+
+} // namespace tavrel

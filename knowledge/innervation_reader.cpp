@@ -1,0 +1,283 @@
+#include "knowledge/innervation_reader.h"
+
+#include "knowledge/content_row.h"
+#include "knowledge/header_parser.h"
+#include "knowledge/line_reader.h"
+#include "knowledge/muscle_records.h"
+#include "knowledge/tokens.h"
+
+#include <fstream>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace tavrel {
+
+namespace {
+
+constexpr std::string_view headerTag = "<HEADER>";
+constexpr std::string_view headerEndTag = "</HEADER>";
+constexpr std::string_view contentsTag = "<CONTENTS>";
+constexpr std::string_view contentsEndTag = "</CONTENTS>";
+
+// Rows and muscle records hold one 32-bit flag per vocabulary entry; past this many flags in
+// all (1 GiB) a file is refused instead of exhausting memory.
+constexpr std::size_t flagBudget = std::size_t {1} << 28;
+// A hostile file could raise a warning on every field; the first ones say enough.
+constexpr std::size_t warningLimit = 200;
+
+std::string Quoted(std::string_view text)
+{
+    constexpr std::size_t shown = 60;
+    if (text.size() > shown)
+        return "\"" + std::string(text.substr(0, shown)) + "...\"";
+    return "\"" + std::string(text) + "\"";
+}
+
+std::string AsciiUpper(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    }
+    return upper;
+}
+
+// Why line 1 is not the header tag, in the words most likely to help the author.
+std::string ExplainBadFirstLine(std::string_view line)
+{
+    constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    if (line.starts_with(byteOrderMark)) {
+        return "the first line starts with a UTF-8 byte-order mark; save the file without it so "
+               "that the line is exactly \"<HEADER>\"";
+    }
+    if (line.find(headerTag) != std::string_view::npos)
+        return "the first line must be exactly \"<HEADER>\", without blanks or other text, "
+               "but it is "
+            + Quoted(line);
+    if (AsciiUpper(line) == headerTag)
+        return "the first line must be \"<HEADER>\" in capitals; tags are case-sensitive, "
+               "found "
+            + Quoted(line);
+    return "the first line must be exactly \"<HEADER>\", but it is " + Quoted(line);
+}
+
+class FileReading {
+public:
+    FileReading(std::istream& in, const std::string& fileName, std::vector<Diagnostic>* warnings)
+        : lines_(in)
+        , fileName_(fileName)
+        , warnings_(warnings)
+    {
+    }
+
+    std::optional<Diagnostic> Read(InnervationTable& table);
+
+private:
+    std::optional<Diagnostic> ReadHeader(InnervationTable& table);
+    std::optional<Diagnostic> ReadContents(InnervationTable& table);
+    std::optional<Diagnostic> ReadContentLine(InnervationTable& table);
+    void MergeAndReview(InnervationTable& table);
+    void WarnAboutRepeatedValues(const InnervationTable& table);
+    void WarnAboutMusclesWithoutRows(const InnervationTable& table);
+
+    Diagnostic ErrorAt(std::int64_t line, std::string message) const
+    {
+        return {fileName_, line, std::move(message)};
+    }
+    void Warn(std::int64_t line, std::string message);
+
+    LineReader lines_;
+    std::string line_;
+    const std::string& fileName_;
+    std::vector<Diagnostic>* warnings_;
+    std::size_t warningCount_ = 0;
+    std::unordered_set<std::string_view> muscleNames_;
+    std::vector<std::int64_t> rowLines_;
+    std::optional<VocabularyIndex> vocabulary_;
+};
+
+void FileReading::Warn(std::int64_t line, std::string message)
+{
+    if (!warnings_)
+        return;
+    ++warningCount_;
+    if (warningCount_ < warningLimit)
+        warnings_->push_back({fileName_, line, std::move(message)});
+    else if (warningCount_ == warningLimit)
+        warnings_->push_back({fileName_, 0, "further warnings are not shown"});
+}
+
+std::optional<Diagnostic> FileReading::Read(InnervationTable& table)
+{
+    if (auto error = ReadHeader(table))
+        return error;
+    if (auto error = ReadContents(table))
+        return error;
+    MergeAndReview(table);
+    return std::nullopt;
+}
+
+std::optional<Diagnostic> FileReading::ReadHeader(InnervationTable& table)
+{
+    if (!lines_.ReadLine(line_))
+        return ErrorAt(0, "the file is empty; a knowledge base starts with the line \"<HEADER>\"");
+    if (line_ != headerTag)
+        return ErrorAt(1, ExplainBadFirstLine(line_));
+    lines_.ReadLine(line_); // the line after the header tag is free text
+
+    std::string headerText;
+    bool closed = false;
+    while (lines_.ReadLine(line_)) {
+        if (line_ == headerEndTag) {
+            closed = true;
+            break;
+        }
+        headerText += line_;
+    }
+    std::int64_t headerEnd = lines_.LineNumber();
+    table.columns = ParseHeader(headerText);
+    if (table.columns.empty()) {
+        return ErrorAt(headerEnd,
+            closed ? "the header has no column; each column ends with a closing tag such as "
+                     "\"</Muscle>\""
+                   : "the header has no column and no \"</HEADER>\" line");
+    }
+    if (table.columns.size() < 2) {
+        return ErrorAt(headerEnd,
+            "the header has 1 column; a knowledge base needs the muscle column and at least one "
+            "column of structures that supply them");
+    }
+    for (std::size_t column = 1; column < table.columns.size(); ++column) {
+        const auto& values = table.columns[column].values;
+        table.columnValues.insert(table.columnValues.end(), values.begin(), values.end());
+    }
+    vocabulary_.emplace(table.columnValues);
+    for (const std::string& muscle : table.columns.front().values)
+        muscleNames_.insert(muscle);
+    return std::nullopt;
+}
+
+std::optional<Diagnostic> FileReading::ReadContents(InnervationTable& table)
+{
+    if (!lines_.ReadLine(line_)) {
+        return ErrorAt(lines_.LineNumber(),
+            "the file has no content rows: \"<CONTENTS>\" must follow \"</HEADER>\"");
+    }
+    if (line_ != contentsTag) {
+        return ErrorAt(lines_.LineNumber(),
+            "the file has no content rows: this line must be exactly \"<CONTENTS>\", right "
+            "after \"</HEADER>\", but it is "
+                + Quoted(line_));
+    }
+    std::int64_t contentsLine = lines_.LineNumber();
+    lines_.ReadLine(line_); // the line after the contents tag is free text
+    while (lines_.ReadLine(line_) && line_ != contentsEndTag) {
+        if (auto error = ReadContentLine(table))
+            return error;
+    }
+    if (table.rows.empty())
+        return ErrorAt(contentsLine, "the contents section has no row");
+    return std::nullopt;
+}
+
+std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
+{
+    std::int64_t lineNumber = lines_.LineNumber();
+    auto fields = CutTokens(line_, fieldCuts);
+    if (fields.empty())
+        return ErrorAt(lineNumber, "content line is empty; a row needs the muscle and its label");
+    if (fields.size() < 2) {
+        return ErrorAt(lineNumber,
+            "content line has 1 field; a row needs the muscle and its label");
+    }
+    std::size_t flagCount = table.columnValues.size();
+    std::size_t records = table.rows.size() + 1 + table.columns.front().values.size();
+    if (flagCount != 0 && records > flagBudget / flagCount) {
+        return ErrorAt(lineNumber,
+            "the knowledge base is too large: " + std::to_string(records) + " rows and records of "
+                + std::to_string(flagCount) + " structures each exceed the limit of "
+                + std::to_string(flagBudget) + " flags");
+    }
+    ParsedRow parsed = ParseContentRow(fields, *vocabulary_, flagCount);
+    if (!muscleNames_.contains(parsed.row.muscle)) {
+        return ErrorAt(lineNumber,
+            "muscle " + Quoted(parsed.row.muscle)
+                + " is not listed in the muscle column of the header, so it cannot be placed");
+    }
+    for (const std::string& unknown : parsed.unknownSupplies) {
+        Warn(lineNumber,
+            "supply " + Quoted(unknown) + " names no structure of the header; it is ignored");
+    }
+    table.rows.push_back(std::move(parsed.row));
+    rowLines_.push_back(lineNumber);
+    return std::nullopt;
+}
+
+void FileReading::MergeAndReview(InnervationTable& table)
+{
+    const auto& muscles = table.columns.front().values;
+    std::size_t unmerged = MergeMuscleRecords(table.rows, muscles, table.muscleRecords);
+    if (unmerged < table.rows.size()) {
+        Warn(rowLines_[unmerged],
+            "the row of " + Quoted(table.rows[unmerged].muscle)
+                + " stands out of the muscle column's order; it and the "
+                + std::to_string(table.rows.size() - unmerged - 1)
+                + " rows after it are merged into no muscle record");
+    }
+    WarnAboutMusclesWithoutRows(table);
+    WarnAboutRepeatedValues(table);
+}
+
+void FileReading::WarnAboutMusclesWithoutRows(const InnervationTable& table)
+{
+    std::unordered_set<std::string_view> named;
+    for (const InnervationRow& row : table.rows)
+        named.insert(row.muscle);
+    for (const std::string& muscle : table.columns.front().values) {
+        if (!named.contains(muscle))
+            Warn(0, "muscle " + Quoted(muscle) + " of the muscle column has no row");
+    }
+}
+
+void FileReading::WarnAboutRepeatedValues(const InnervationTable& table)
+{
+    std::unordered_map<std::string_view, std::size_t> firstColumn;
+    for (std::size_t column = 1; column < table.columns.size(); ++column) {
+        for (const std::string& value : table.columns[column].values) {
+            auto [found, inserted] = firstColumn.try_emplace(value, column);
+            if (inserted || found->second == column)
+                continue;
+            Warn(0,
+                Quoted(value) + " is listed in both " + Quoted(table.columns[found->second].name)
+                    + " and " + Quoted(table.columns[column].name) + "; rows can only mark it in "
+                    + Quoted(table.columns[found->second].name));
+        }
+    }
+}
+
+} // namespace
+
+std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, std::istream& in,
+    const std::string& fileName, std::vector<Diagnostic>* warnings)
+{
+    InnervationTable fresh;
+    std::vector<Diagnostic> found;
+    if (auto error = FileReading(in, fileName, &found).Read(fresh))
+        return error;
+    table = std::move(fresh);
+    if (warnings)
+        warnings->insert(warnings->end(), found.begin(), found.end());
+    return std::nullopt;
+}
+
+std::optional<Diagnostic> ReadInnervationFile(
+    InnervationTable& table, const std::string& path, std::vector<Diagnostic>* warnings)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return Diagnostic {path, 0, "cannot open the file for reading"};
+    return ReadInnervationFile(table, in, path, warnings);
+}
+
+} // namespace tavrel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "knowledge/diagnostic.h"
+#include "knowledge/innervation_table.h"
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavrel {
+
+/// Reads a knowledge base from `in` (opened in binary mode; the reader applies the text-mode
+/// line rules itself). All or nothing: on success `table` is replaced and nullopt returned; on
+/// refusal `table` is left exactly as it was and the error is returned. `fileName` only
+/// names the file in messages. Warnings about suspicious but accepted content are appended to
+/// `warnings` when it is given.
+std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, std::istream& in,
+    const std::string& fileName, std::vector<Diagnostic>* warnings = nullptr);
+
+/// Opens `path` and reads it as above; a file that cannot be opened is refused too.
+std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, const std::string& path,
+    std::vector<Diagnostic>* warnings = nullptr);
+
+} // namespace tavrel

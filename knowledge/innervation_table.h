@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tavrel {
+
+/// One content line of a knowledge base, or the merged record of one muscle.
+struct InnervationRow {
+    std::string muscle;
+    std::string annotation; ///< the muscle's label in the diagram
+    std::vector<std::int32_t> flags; ///< one 0 or 1 per entry of `columnValues`
+};
+
+/// One column of the header: its name (from the opening tag) and its values.
+struct HeaderColumn {
+    std::string name;
+    std::vector<std::string> values;
+};
+
+/// The knowledge base. Column 0 lists the muscles, column 1 the peripheral nerves, the last
+/// column the spinal segments; `columnValues` is the vocabulary that rows flag.
+struct InnervationTable {
+    std::vector<InnervationRow> rows; ///< one per content line, in file order
+    std::vector<InnervationRow> muscleRecords; ///< one per muscle of column 0, merged
+    std::vector<HeaderColumn> columns; ///< one per closing column tag
+    std::vector<std::string> columnValues; ///< values of columns 1 .. last, joined
+
+    /// Position of the first record of `muscleRecords` whose muscle is `name`; -1 if none.
+    std::int32_t MuscleIndexOf(const std::string& name) const;
+    /// Name of the first column (column 0 included) that lists `value`; empty if none.
+    std::string ColumnNameOf(const std::string& value) const;
+};
+
+} // namespace tavrel

@@ -1,0 +1,69 @@
+// Reading knowledge bases, side by side with merely reading the same lines with std::getline:
+// the reader must keep within a small factor of that floor and grow linearly with the file.
+
+#include "generated_kb.h"
+#include "knowledge/innervation_reader.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using tavrel::testing::GenerateKnowledgeBase;
+using tavrel::testing::KbShape;
+
+// Sizes from a few hundred muscles up to 20,000 muscles and about 2,000 vocabulary values.
+KbShape ShapeOf(const benchmark::State& state)
+{
+    auto muscles = static_cast<int>(state.range(0));
+    int nerves = std::max(5, muscles / 10);
+    return {.muscles = muscles, .nerves = nerves, .cords = 3, .trunks = 3, .segments = 5,
+        .rowsPerMuscle = 2};
+}
+
+void ReadKnowledgeBase(benchmark::State& state)
+{
+    std::string text = GenerateKnowledgeBase(ShapeOf(state));
+    for (auto _ : state) {
+        std::istringstream in(text);
+        tavrel::InnervationTable table;
+        auto error = tavrel::ReadInnervationFile(table, in, "generated.txt");
+        benchmark::DoNotOptimize(error);
+        benchmark::DoNotOptimize(table);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.counters["bytes"] = static_cast<double>(text.size());
+}
+
+void GetlineFloor(benchmark::State& state)
+{
+    std::string text = GenerateKnowledgeBase(ShapeOf(state));
+    for (auto _ : state) {
+        std::istringstream in(text);
+        std::string line;
+        std::size_t lines = 0;
+        while (std::getline(in, line))
+            ++lines;
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+
+void ReadExampleFile(benchmark::State& state)
+{
+    std::ifstream file(TAVREL_KB_DIR "/example.txt", std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    for (auto _ : state) {
+        std::istringstream in(text);
+        tavrel::InnervationTable table;
+        benchmark::DoNotOptimize(tavrel::ReadInnervationFile(table, in, "example.txt"));
+    }
+}
+
+} // namespace
+
+BENCHMARK(ReadExampleFile);
+BENCHMARK(ReadKnowledgeBase)->RangeMultiplier(4)->Range(320, 20480)->Unit(benchmark::kMillisecond);
+BENCHMARK(GetlineFloor)->RangeMultiplier(4)->Range(320, 20480)->Unit(benchmark::kMillisecond);

@@ -5,7 +5,6 @@
 #include "knowledge/innervation_reader.h"
 
 #include <benchmark/benchmark.h>
-
 #include <fstream>
 #include <sstream>
 
@@ -19,7 +18,11 @@ KbShape ShapeOf(const benchmark::State& state)
 {
     auto muscles = static_cast<int>(state.range(0));
     int nerves = std::max(5, muscles / 10);
-    return {.muscles = muscles, .nerves = nerves, .cords = 3, .trunks = 3, .segments = 5,
+    return {.muscles = muscles,
+        .nerves = nerves,
+        .cords = 3,
+        .trunks = 3,
+        .segments = 5,
         .rowsPerMuscle = 2};
 }
 

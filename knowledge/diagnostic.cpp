@@ -14,8 +14,14 @@ std::string Format(const Diagnostic& diagnostic, const char* severity)
 
 } // namespace
 
-std::string FormatError(const Diagnostic& diagnostic) { return Format(diagnostic, "error"); }
+std::string FormatError(const Diagnostic& diagnostic)
+{
+    return Format(diagnostic, "error");
+}
 
-std::string FormatWarning(const Diagnostic& diagnostic) { return Format(diagnostic, "warning"); }
+std::string FormatWarning(const Diagnostic& diagnostic)
+{
+    return Format(diagnostic, "warning");
+}
 
 } // namespace tavrel

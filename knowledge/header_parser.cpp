@@ -15,8 +15,9 @@ constexpr std::array<std::string_view, 5> columnKeywords
 
 bool HoldsColumnKeyword(std::string_view token)
 {
-    return std::ranges::any_of(
-        columnKeywords, [token](std::string_view keyword) { return token.find(keyword) != std::string_view::npos; });
+    return std::ranges::any_of(columnKeywords, [token](std::string_view keyword) {
+        return token.find(keyword) != std::string_view::npos;
+    });
 }
 
 } // namespace

@@ -21,7 +21,7 @@ constexpr std::string_view contentsEndTag = "</CONTENTS>";
 
 // Rows and muscle records hold one 32-bit flag per vocabulary entry; past this many flags in
 // all (1 GiB) a file is refused instead of exhausting memory.
-constexpr std::size_t flagBudget = std::size_t {1} << 28;
+constexpr std::size_t flagBudget = std::size_t{1} << 28;
 // A hostile file could raise a warning on every field; the first ones say enough.
 constexpr std::size_t warningLimit = 200;
 
@@ -68,8 +68,7 @@ public:
         : lines_(in)
         , fileName_(fileName)
         , warnings_(warnings)
-    {
-    }
+    { }
 
     std::optional<Diagnostic> Read(InnervationTable& table);
 
@@ -188,8 +187,8 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
     if (fields.empty())
         return ErrorAt(lineNumber, "content line is empty; a row needs the muscle and its label");
     if (fields.size() < 2) {
-        return ErrorAt(lineNumber,
-            "content line has 1 field; a row needs the muscle and its label");
+        return ErrorAt(
+            lineNumber, "content line has 1 field; a row needs the muscle and its label");
     }
     std::size_t flagCount = table.columnValues.size();
     std::size_t records = table.rows.size() + 1 + table.columns.front().values.size();
@@ -276,7 +275,7 @@ std::optional<Diagnostic> ReadInnervationFile(
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return Diagnostic {path, 0, "cannot open the file for reading"};
+        return Diagnostic{path, 0, "cannot open the file for reading"};
     return ReadInnervationFile(table, in, path, warnings);
 }
 

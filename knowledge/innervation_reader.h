@@ -19,7 +19,7 @@ std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, std::istr
     const std::string& fileName, std::vector<Diagnostic>* warnings = nullptr);
 
 /// Opens `path` and reads it as above; a file that cannot be opened is refused too.
-std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, const std::string& path,
-    std::vector<Diagnostic>* warnings = nullptr);
+std::optional<Diagnostic> ReadInnervationFile(
+    InnervationTable& table, const std::string& path, std::vector<Diagnostic>* warnings = nullptr);
 
 } // namespace tavrel

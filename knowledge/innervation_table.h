@@ -11,12 +11,14 @@ struct InnervationRow {
     std::string muscle;
     std::string annotation; ///< the muscle's label in the diagram
     std::vector<std::int32_t> flags; ///< one 0 or 1 per entry of `columnValues`
+    friend bool operator==(const InnervationRow&, const InnervationRow&) = default;
 };
 
 /// One column of the header: its name (from the opening tag) and its values.
 struct HeaderColumn {
     std::string name;
     std::vector<std::string> values;
+    friend bool operator==(const HeaderColumn&, const HeaderColumn&) = default;
 };
 
 /// The knowledge base. Column 0 lists the muscles, column 1 the peripheral nerves, the last

@@ -8,8 +8,7 @@ constexpr char ctrlZ = '\x1A';
 
 LineReader::LineReader(std::istream& in)
     : in_(in)
-{
-}
+{ }
 
 bool LineReader::ReadLine(std::string& line)
 {

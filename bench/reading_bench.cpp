@@ -32,8 +32,10 @@ void ReadKnowledgeBase(benchmark::State& state)
     for (auto _ : state) {
         std::istringstream in(text);
         tavrel::InnervationTable table;
-        auto error = tavrel::ReadInnervationFile(table, in, "generated.txt");
-        benchmark::DoNotOptimize(error);
+        if (auto error = tavrel::ReadInnervationFile(table, in, "generated.txt")) {
+            state.SkipWithError(tavrel::FormatError(*error).c_str());
+            break;
+        }
         benchmark::DoNotOptimize(table);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));

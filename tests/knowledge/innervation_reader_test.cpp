@@ -1,3 +1,4 @@
+#include "generated_kb.h"
 #include "knowledge/innervation_reader.h"
 
 #include <gtest/gtest.h>
@@ -229,6 +230,24 @@ TEST(InnervationTable, FindsMusclesAndColumnsByFirstMatch)
     EXPECT_EQ(table.ColumnNameOf("POSTERIOR"), "CORD");
     EXPECT_EQ(table.ColumnNameOf("DELTOID"), "MUSCLE");
     EXPECT_EQ(table.ColumnNameOf("C8"), "");
+}
+
+} // namespace
+} // namespace tavrel
+
+namespace tavrel {
+namespace {
+
+TEST(ReadInnervationFile, AcceptsGeneratedKnowledgeBasesWithoutWarnings)
+{
+    testing::KbShape shape {.muscles = 50, .nerves = 12, .rowsPerMuscle = 2};
+    std::vector<Diagnostic> warnings;
+    auto table = ReadAccepted(testing::GenerateKnowledgeBase(shape), &warnings);
+    EXPECT_EQ(table.columns.size(), 5u);
+    EXPECT_EQ(table.columnValues.size(), 12u + 3 + 3 + 5);
+    EXPECT_EQ(table.rows.size(), 100u);
+    EXPECT_EQ(table.muscleRecords.back().muscle, "MUSCLE 49");
+    EXPECT_TRUE(warnings.empty()) << FormatWarning(warnings.front());
 }
 
 } // namespace

@@ -14,7 +14,7 @@ std::string NerveName(int nerve)
 {
     if (nerve < static_cast<int>(mainNerves.size()))
         return std::string(mainNerves[static_cast<std::size_t>(nerve)]);
-    return "Branch " + std::to_string(nerve);
+    return "BRANCH " + std::to_string(nerve);
 }
 
 std::string Numbered(std::string_view stem, int count)
@@ -38,17 +38,17 @@ std::string NerveList(int count)
 std::string GenerateKnowledgeBase(const KbShape& shape)
 {
     std::string text = "<HEADER>\ngenerated knowledge base\n";
-    text += "<Muscle>" + Numbered("Muscle ", shape.muscles) + "</Muscle>\n";
+    text += "<Muscle>" + Numbered("MUSCLE ", shape.muscles) + "</Muscle>\n";
     text += "<Peripheral  nerve>" + NerveList(shape.nerves) + "</Peripheral  nerve>\n";
-    text += "<Cord>" + Numbered("Cord ", shape.cords) + "</Cord>\n";
-    text += "<Trunk>" + Numbered("Trunk ", shape.trunks) + "</Trunk>\n";
+    text += "<Cord>" + Numbered("CORD ", shape.cords) + "</Cord>\n";
+    text += "<Trunk>" + Numbered("TRUNK ", shape.trunks) + "</Trunk>\n";
     text += "<Segments>" + Numbered("C", shape.segments) + "</Segments>\n";
     text += "</HEADER>\n<CONTENTS>\nMuscle, Label, Supply\n";
     for (int muscle = 0; muscle < shape.muscles; ++muscle) {
         for (int row = 0; row < shape.rowsPerMuscle; ++row) {
             int nerve = (muscle + row) % shape.nerves;
-            text += "Muscle " + std::to_string(muscle) + ", M" + std::to_string(muscle) + ", "
-                + NerveName(nerve) + ", Cord " + std::to_string(nerve % shape.cords) + ", Trunk "
+            text += "MUSCLE " + std::to_string(muscle) + ", M" + std::to_string(muscle) + ", "
+                + NerveName(nerve) + ", CORD " + std::to_string(nerve % shape.cords) + ", TRUNK "
                 + std::to_string(muscle % shape.trunks) + ", C"
                 + std::to_string(muscle % shape.segments) + ", C"
                 + std::to_string((muscle + 1) % shape.segments) + "\n";

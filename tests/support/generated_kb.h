@@ -15,7 +15,8 @@ struct KbShape {
     int rowsPerMuscle = 1;
 };
 
-/// A well-formed knowledge base of that shape, deterministic for a given shape.
+/// A well-formed knowledge base of that shape, deterministic for a given shape. Generated names
+/// are in capitals, so that "MUSCLE 3" or "CORD 1" never reads as a column tag.
 std::string GenerateKnowledgeBase(const KbShape& shape);
 
 } // namespace tavrel::testing

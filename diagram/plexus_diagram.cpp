@@ -32,7 +32,8 @@ std::int32_t PlexusDiagram::LevelBegin(std::int32_t level) const
 std::int32_t PlexusDiagram::LevelEnd(std::int32_t level) const
 {
     assert(level >= 0 && level <= LevelCount() && "no such level");
-    return level == 0 ? MuscleCount() : MuscleCount() + columnStarts[static_cast<std::size_t>(level)];
+    return level == 0 ? MuscleCount()
+                      : MuscleCount() + columnStarts[static_cast<std::size_t>(level)];
 }
 
 std::int32_t PlexusDiagram::FindMuscle(const std::string& name) const
@@ -63,10 +64,8 @@ std::int32_t PlexusDiagram::FindLevel1Node(const std::string& name) const
 
 std::int32_t PlexusDiagram::RowKey(std::int32_t row) const
 {
-    const auto& flags = rows[static_cast<std::size_t>(row)].flags;
-    auto last = std::find_if(flags.rbegin(), flags.rend(), [](std::int32_t f) { return f != 0; });
-    auto position = static_cast<std::int32_t>(flags.rend() - last) - 1;
-    return MuscleCount() + position;
+    const auto& named = rows[static_cast<std::size_t>(row)].flags.SetPositions();
+    return MuscleCount() + (named.empty() ? -1 : named.back());
 }
 
 } // namespace tavrel

@@ -13,7 +13,7 @@ VocabularyIndex::VocabularyIndex(const std::vector<std::string>& columnValues)
         firstPosition_.try_emplace(columnValues[position], static_cast<std::int32_t>(position));
 }
 
-std::int32_t VocabularyIndex::Find(const std::string& name) const
+std::int32_t VocabularyIndex::Find(std::string_view name) const
 {
     auto found = firstPosition_.find(name);
     return found == firstPosition_.end() ? -1 : found->second;
@@ -26,15 +26,18 @@ ParsedRow ParseContentRow(const std::vector<std::string_view>& fields,
     ParsedRow parsed;
     parsed.row.muscle = NormaliseName(fields[0]);
     parsed.row.annotation = NormaliseName(fields[1]);
-    parsed.row.flags.assign(vocabularySize, 0);
+    std::vector<std::int32_t> named;
+    named.reserve(fields.size() - 2);
+    std::string scratch;
     for (std::size_t field = 2; field < fields.size(); ++field) {
-        std::string supply = NormaliseName(fields[field]);
+        std::string_view supply = NormaliseNameView(fields[field], scratch);
         std::int32_t position = vocabulary.Find(supply);
         if (position < 0)
-            parsed.unknownSupplies.push_back(std::move(supply));
+            parsed.unknownSupplies.emplace_back(supply);
         else
-            parsed.row.flags[static_cast<std::size_t>(position)] = 1;
+            named.push_back(position);
     }
+    parsed.row.flags = FlagList::FromPositions(vocabularySize, std::move(named));
     return parsed;
 }
 

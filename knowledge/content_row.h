@@ -16,7 +16,7 @@ class VocabularyIndex {
 public:
     explicit VocabularyIndex(const std::vector<std::string>& columnValues);
     /// First position of `name`, or -1.
-    std::int32_t Find(const std::string& name) const;
+    std::int32_t Find(std::string_view name) const;
 
 private:
     std::unordered_map<std::string_view, std::int32_t> firstPosition_;

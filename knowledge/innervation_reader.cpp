@@ -8,7 +8,6 @@
 
 #include <fstream>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace tavrel {
 
@@ -19,9 +18,6 @@ constexpr std::string_view headerEndTag = "</HEADER>";
 constexpr std::string_view contentsTag = "<CONTENTS>";
 constexpr std::string_view contentsEndTag = "</CONTENTS>";
 
-// Rows and muscle records hold one 32-bit flag per vocabulary entry; past this many flags in
-// all (1 GiB) a file is refused instead of exhausting memory.
-constexpr std::size_t flagBudget = std::size_t{1} << 28;
 // A hostile file could raise a warning on every field; the first ones say enough.
 constexpr std::size_t warningLimit = 200;
 
@@ -91,7 +87,9 @@ private:
     const std::string& fileName_;
     std::vector<Diagnostic>* warnings_;
     std::size_t warningCount_ = 0;
-    std::unordered_set<std::string_view> muscleNames_;
+    std::unordered_map<std::string_view, std::size_t> musclePosition_;
+    std::vector<bool> muscleHasRow_;
+    std::vector<std::string_view> fields_;
     std::vector<std::int64_t> rowLines_;
     std::optional<VocabularyIndex> vocabulary_;
 };
@@ -152,8 +150,10 @@ std::optional<Diagnostic> FileReading::ReadHeader(InnervationTable& table)
         table.columnValues.insert(table.columnValues.end(), values.begin(), values.end());
     }
     vocabulary_.emplace(table.columnValues);
-    for (const std::string& muscle : table.columns.front().values)
-        muscleNames_.insert(muscle);
+    const auto& muscles = table.columns.front().values;
+    for (std::size_t position = 0; position < muscles.size(); ++position)
+        musclePosition_.try_emplace(muscles[position], position);
+    muscleHasRow_.assign(muscles.size(), false);
     return std::nullopt;
 }
 
@@ -183,27 +183,21 @@ std::optional<Diagnostic> FileReading::ReadContents(InnervationTable& table)
 std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
 {
     std::int64_t lineNumber = lines_.LineNumber();
-    auto fields = CutTokens(line_, fieldCuts);
-    if (fields.empty())
+    CutTokens(line_, fieldCuts, fields_);
+    if (fields_.empty())
         return ErrorAt(lineNumber, "content line is empty; a row needs the muscle and its label");
-    if (fields.size() < 2) {
+    if (fields_.size() < 2) {
         return ErrorAt(
             lineNumber, "content line has 1 field; a row needs the muscle and its label");
     }
-    std::size_t flagCount = table.columnValues.size();
-    std::size_t records = table.rows.size() + 1 + table.columns.front().values.size();
-    if (flagCount != 0 && records > flagBudget / flagCount) {
-        return ErrorAt(lineNumber,
-            "the knowledge base is too large: " + std::to_string(records) + " rows and records of "
-                + std::to_string(flagCount) + " structures each exceed the limit of "
-                + std::to_string(flagBudget) + " flags");
-    }
-    ParsedRow parsed = ParseContentRow(fields, *vocabulary_, flagCount);
-    if (!muscleNames_.contains(parsed.row.muscle)) {
+    ParsedRow parsed = ParseContentRow(fields_, *vocabulary_, table.columnValues.size());
+    auto muscle = musclePosition_.find(parsed.row.muscle);
+    if (muscle == musclePosition_.end()) {
         return ErrorAt(lineNumber,
             "muscle " + Quoted(parsed.row.muscle)
                 + " is not listed in the muscle column of the header, so it cannot be placed");
     }
+    muscleHasRow_[muscle->second] = true;
     for (const std::string& unknown : parsed.unknownSupplies) {
         Warn(lineNumber,
             "supply " + Quoted(unknown) + " names no structure of the header; it is ignored");
@@ -230,12 +224,12 @@ void FileReading::MergeAndReview(InnervationTable& table)
 
 void FileReading::WarnAboutMusclesWithoutRows(const InnervationTable& table)
 {
-    std::unordered_set<std::string_view> named;
-    for (const InnervationRow& row : table.rows)
-        named.insert(row.muscle);
-    for (const std::string& muscle : table.columns.front().values) {
-        if (!named.contains(muscle))
-            Warn(0, "muscle " + Quoted(muscle) + " of the muscle column has no row");
+    const auto& muscles = table.columns.front().values;
+    for (std::size_t position = 0; position < muscles.size(); ++position) {
+        // A repeated muscle name shares the first one's mark.
+        std::size_t first = musclePosition_.at(muscles[position]);
+        if (!muscleHasRow_[first])
+            Warn(0, "muscle " + Quoted(muscles[position]) + " of the muscle column has no row");
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "knowledge/flag_list.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,7 +12,7 @@ namespace tavrel {
 struct InnervationRow {
     std::string muscle;
     std::string annotation; ///< the muscle's label in the diagram
-    std::vector<std::int32_t> flags; ///< one 0 or 1 per entry of `columnValues`
+    FlagList flags; ///< one 0 or 1 per entry of `columnValues`
     friend bool operator==(const InnervationRow&, const InnervationRow&) = default;
 };
 

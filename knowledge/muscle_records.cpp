@@ -10,13 +10,16 @@ std::size_t MergeMuscleRecords(const std::vector<InnervationRow>& rows,
     std::size_t cursor = 0;
     for (const std::string& muscle : muscles) {
         InnervationRow record;
-        record.flags.assign(flagCount, 0);
+        record.flags = FlagList(flagCount);
         for (; cursor < rows.size() && rows[cursor].muscle == muscle; ++cursor) {
             const InnervationRow& row = rows[cursor];
+            bool first = record.muscle.empty();
             record.muscle = row.muscle;
             record.annotation = row.annotation;
-            for (std::size_t flag = 0; flag < flagCount && flag < row.flags.size(); ++flag)
-                record.flags[flag] = (record.flags[flag] != 0 || row.flags[flag] != 0) ? 1 : 0;
+            if (first)
+                record.flags = row.flags;
+            else
+                record.flags.Include(row.flags);
         }
         muscleRecords.push_back(std::move(record));
     }

@@ -1,19 +1,49 @@
 #include "knowledge/tokens.h"
 
+#include <array>
+
 namespace tavrel {
+
+namespace {
+
+// A byte-indexed table: one look-up per character instead of a search of the cut set.
+class CutSet {
+public:
+    explicit CutSet(std::string_view cuts)
+    {
+        for (char c : cuts)
+            isCut_[static_cast<unsigned char>(c)] = true;
+    }
+    bool operator()(char c) const { return isCut_[static_cast<unsigned char>(c)]; }
+
+private:
+    std::array<bool, 256> isCut_{};
+};
+
+} // namespace
 
 std::vector<std::string_view> CutTokens(std::string_view text, std::string_view cuts)
 {
     std::vector<std::string_view> tokens;
-    auto begin = text.find_first_not_of(cuts);
-    while (begin != std::string_view::npos) {
-        auto end = text.find_first_of(cuts, begin);
-        if (end == std::string_view::npos)
-            end = text.size();
-        tokens.push_back(text.substr(begin, end - begin));
-        begin = text.find_first_not_of(cuts, end);
-    }
+    CutTokens(text, cuts, tokens);
     return tokens;
+}
+
+void CutTokens(std::string_view text, std::string_view cuts, std::vector<std::string_view>& tokens)
+{
+    const CutSet isCut(cuts);
+    tokens.clear();
+    std::size_t at = 0;
+    while (true) {
+        while (at < text.size() && isCut(text[at]))
+            ++at;
+        if (at == text.size())
+            return;
+        std::size_t begin = at;
+        while (at < text.size() && !isCut(text[at]))
+            ++at;
+        tokens.push_back(text.substr(begin, at - begin));
+    }
 }
 
 } // namespace tavrel

@@ -8,6 +8,8 @@ namespace tavrel {
 /// Cuts `text` at any of the characters of `cuts`; a run of them is one cut, and no empty
 /// token arises (leading and trailing cuts yield nothing). The views point into `text`.
 std::vector<std::string_view> CutTokens(std::string_view text, std::string_view cuts);
+/// The same into `tokens`, which is emptied first; lets a caller reuse one vector per line.
+void CutTokens(std::string_view text, std::string_view cuts, std::vector<std::string_view>& tokens);
 
 /// The header's cutting characters: the tag brackets and the comma.
 inline constexpr std::string_view headerCuts = "<>,\n";

@@ -52,15 +52,15 @@ TEST(ReadInnervationFile, ReadsTheExampleKnowledgeBase)
     ASSERT_EQ(table.rows.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(table.rows[i].muscle, rows[i].first);
-        EXPECT_EQ(table.rows[i].flags, rows[i].second) << "row " << i;
+        EXPECT_EQ(table.rows[i].flags.Dense(), rows[i].second) << "row " << i;
     }
     EXPECT_EQ(table.rows[0].annotation, "DEL");
 
     ASSERT_EQ(table.muscleRecords.size(), 4u);
     EXPECT_EQ(table.muscleRecords[2].muscle, "BRACHIALIS");
     EXPECT_EQ(table.muscleRecords[2].annotation, "BRA");
-    EXPECT_EQ(table.muscleRecords[2].flags, (Flags{0, 1, 1, 1, 1, 1, 0, 1, 1, 0}));
-    EXPECT_EQ(table.muscleRecords[3].flags, rows[4].second);
+    EXPECT_EQ(table.muscleRecords[2].flags.Dense(), (Flags{0, 1, 1, 1, 1, 1, 0, 1, 1, 0}));
+    EXPECT_EQ(table.muscleRecords[3].flags.Dense(), rows[4].second);
 }
 
 TEST(ReadInnervationFile, SplitsContentFieldsAtCommasAndTabsAndMatchesTheVocabulary)
@@ -69,9 +69,10 @@ TEST(ReadInnervationFile, SplitsContentFieldsAtCommasAndTabsAndMatchesTheVocabul
     // Vocabulary: N1 0, N2 1, K 2, C5 3, C6 4.
     EXPECT_EQ(table.rows[0].muscle, "A");
     EXPECT_EQ(table.rows[0].annotation, "LA");
-    EXPECT_EQ(table.rows[0].flags, (Flags{1, 0, 0, 1, 0}));
-    EXPECT_EQ(table.rows[1].flags, (Flags{0, 1, 1, 0, 0})) << "repeats and muscles mark nothing";
-    EXPECT_EQ(table.rows[2].flags, (Flags{0, 0, 0, 0, 0}));
+    EXPECT_EQ(table.rows[0].flags.Dense(), (Flags{1, 0, 0, 1, 0}));
+    EXPECT_EQ(table.rows[1].flags.Dense(), (Flags{0, 1, 1, 0, 0}))
+        << "repeats and muscles mark nothing";
+    EXPECT_EQ(table.rows[2].flags.Dense(), (Flags{0, 0, 0, 0, 0}));
 }
 
 TEST(ReadInnervationFile, MarksOnlyTheFirstEntryOfARepeatedValue)
@@ -80,7 +81,7 @@ TEST(ReadInnervationFile, MarksOnlyTheFirstEntryOfARepeatedValue)
     auto table = ReadAccepted("<HEADER>\n\n<Muscle>A</Muscle><Peripheral  nerve>X</Peripheral  "
                               "nerve><Cord>X</Cord>\n</HEADER>\n<CONTENTS>\n\nA, a, x\n",
         &warnings);
-    EXPECT_EQ(table.rows[0].flags, (Flags{1, 0}));
+    EXPECT_EQ(table.rows[0].flags.Dense(), (Flags{1, 0}));
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(FormatWarning(warnings[0]),
         "kb.txt: warning: \"X\" is listed in both \"PERIPHERAL  NERVE\" and \"CORD\"; rows can "
@@ -111,7 +112,7 @@ TEST(ReadInnervationFile, MergesRowsWithACursorAndWarnsAboutWhatItLeavesOut)
     ASSERT_EQ(table.muscleRecords.size(), 3u);
     EXPECT_EQ(table.muscleRecords[0].muscle, "A");
     EXPECT_EQ(table.muscleRecords[1].muscle, "") << "B's row stands after C";
-    EXPECT_EQ(table.muscleRecords[1].flags, (Flags{0, 0, 0, 0, 0}));
+    EXPECT_EQ(table.muscleRecords[1].flags.Dense(), (Flags{0, 0, 0, 0, 0}));
     EXPECT_EQ(table.muscleRecords[2].muscle, "C");
     EXPECT_EQ(table.rows.size(), 3u);
     ASSERT_FALSE(warnings.empty());
@@ -240,7 +241,7 @@ namespace {
 
 TEST(ReadInnervationFile, AcceptsGeneratedKnowledgeBasesWithoutWarnings)
 {
-    testing::KbShape shape {.muscles = 50, .nerves = 12, .rowsPerMuscle = 2};
+    testing::KbShape shape{.muscles = 50, .nerves = 12, .rowsPerMuscle = 2};
     std::vector<Diagnostic> warnings;
     auto table = ReadAccepted(testing::GenerateKnowledgeBase(shape), &warnings);
     EXPECT_EQ(table.columns.size(), 5u);

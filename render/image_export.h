@@ -1,0 +1,19 @@
+#pragma once
+
+#include "diagram/plexus_diagram.h"
+
+#include <QImage>
+#include <string>
+
+namespace tavrel {
+
+/// The picture frame as the window shows it: `frameWidth` × `frameHeight` pixels cleared to the
+/// dialog's grey, with the diagram painted over it. A null image when the frame has no pixels
+/// or is too large to allocate. Needs a QGuiApplication (for the fonts).
+QImage RenderFrame(PlexusDiagram& diagram);
+
+/// Writes `RenderFrame` as a PNG file. False when the frame has no pixels or the file cannot
+/// be written.
+bool WritePng(PlexusDiagram& diagram, const std::string& path);
+
+} // namespace tavrel

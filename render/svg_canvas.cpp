@@ -1,0 +1,207 @@
+#include "render/svg_canvas.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace tavrel {
+
+namespace {
+
+// Arial's ascent and descent in font units of its 2048-unit em: the label font is sized by its
+// cell height (ascent plus descent), as the window's font is.
+constexpr std::int64_t arialAscent = 1854;
+constexpr std::int64_t arialCell = 1854 + 434;
+constexpr std::string_view replacementCharacter = "\xEF\xBF\xBD";
+
+std::string HexColour(Colour colour)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02x%02x%02x", colour.red, colour.green, colour.blue);
+    return text;
+}
+
+/// The em size, in pixels with two decimals, of a font whose cell is `cellHeight` pixels.
+std::string FontSizeOf(std::int32_t cellHeight)
+{
+    std::int64_t hundredths
+        = (std::max(cellHeight, 0) * std::int64_t{2048} * 100 + arialCell / 2) / arialCell;
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld.%02lldpx", static_cast<long long>(hundredths / 100),
+        static_cast<long long>(hundredths % 100));
+    return text;
+}
+
+std::int64_t AscentOf(std::int32_t cellHeight)
+{
+    return (std::max(cellHeight, 0) * arialAscent + arialCell / 2) / arialCell;
+}
+
+std::string FontFamilyOf(const FontSpec& font)
+{
+    if (font.face == "Arial")
+        return "Arial, Liberation Sans, sans-serif";
+    return EscapeXml(font.face) + ", sans-serif";
+}
+
+std::string FontAttributes(const FontSpec& font)
+{
+    std::string attributes = " font-family=\"" + FontFamilyOf(font) + "\" font-size=\""
+        + FontSizeOf(font.height) + '"';
+    if (font.weight != 400)
+        attributes += " font-weight=\"" + std::to_string(font.weight) + '"';
+    if (font.italic)
+        attributes += " font-style=\"italic\"";
+    if (font.underline || font.strikeOut) {
+        attributes += " text-decoration=\"";
+        attributes += font.underline ? "underline" : "";
+        attributes += font.underline && font.strikeOut ? " " : "";
+        attributes += font.strikeOut ? "line-through" : "";
+        attributes += '"';
+    }
+    return attributes;
+}
+
+/// Length of the valid UTF-8 sequence at the start of `text` that XML allows; 0 when the first
+/// byte starts none.
+std::size_t AllowedSequenceLength(std::string_view text)
+{
+    auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    unsigned char lead = byte(0);
+    if (lead < 0x80)
+        return lead >= 0x20 || lead == '\t' || lead == '\n' || lead == '\r' ? 1 : 0;
+    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || lead > 0xF4 || text.size() < length)
+        return 0;
+    std::uint32_t code = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((byte(i) & 0xC0) != 0x80)
+            return 0;
+        code = (code << 6) | (byte(i) & 0x3F);
+    }
+    constexpr std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    bool overlong = code < smallest[length];
+    bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    bool nonCharacter = code == 0xFFFE || code == 0xFFFF || code > 0x10FFFF;
+    return overlong || surrogate || nonCharacter ? 0 : length;
+}
+
+void AppendEscapedCharacter(std::string& out, char character)
+{
+    switch (character) {
+    case '&':
+        out += "&amp;";
+        return;
+    case '<':
+        out += "&lt;";
+        return;
+    case '>':
+        out += "&gt;";
+        return;
+    case '"':
+        out += "&quot;";
+        return;
+    case '\'':
+        out += "&apos;";
+        return;
+    }
+    out += character;
+}
+
+} // namespace
+
+std::string EscapeXml(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    while (!text.empty()) {
+        std::size_t length = AllowedSequenceLength(text);
+        if (length == 0) {
+            out += replacementCharacter;
+            text.remove_prefix(1);
+        } else if (length == 1) {
+            AppendEscapedCharacter(out, text.front());
+            text.remove_prefix(1);
+        } else {
+            out += text.substr(0, length);
+            text.remove_prefix(length);
+        }
+    }
+    return out;
+}
+
+SvgCanvas::SvgCanvas(std::int32_t width, std::int32_t height)
+    : width_(width)
+    , height_(height)
+{ }
+
+void SvgCanvas::SelectPen(Colour colour, std::int32_t width)
+{
+    pen_ = colour;
+    penWidth_ = width;
+}
+
+void SvgCanvas::SelectBrush(Colour colour)
+{
+    brush_ = colour;
+}
+
+void SvgCanvas::SelectFont(const FontSpec& font)
+{
+    font_ = font;
+}
+
+std::string SvgCanvas::OutlineAndFill() const
+{
+    return " stroke=\"" + HexColour(pen_) + "\" stroke-width=\"" + std::to_string(penWidth_)
+        + "\" fill=\"" + HexColour(brush_) + '"';
+}
+
+void SvgCanvas::Polygon(const std::array<Point, 4>& points)
+{
+    std::string list;
+    for (const Point& point : points) {
+        list += list.empty() ? "" : " ";
+        list += std::to_string(point.x) + ',' + std::to_string(point.y);
+    }
+    elements_ += "<polygon points=\"" + list + '"' + OutlineAndFill() + "/>\n";
+}
+
+void SvgCanvas::Rectangle(
+    std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
+{
+    if (IsEmptyRectangle(left, top, right, bottom))
+        return;
+    elements_ += "<rect x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top)
+        + "\" width=\"" + std::to_string(std::int64_t{right} - left) + "\" height=\""
+        + std::to_string(std::int64_t{bottom} - top) + '"' + OutlineAndFill() + "/>\n";
+}
+
+void SvgCanvas::DrawText(std::string_view text, std::int32_t left, std::int32_t top,
+    std::int32_t right, std::int32_t bottom)
+{
+    if (IsEmptyRectangle(left, top, right, bottom))
+        return;
+    std::string x = std::to_string(left);
+    std::string y = std::to_string(top);
+    std::string width = std::to_string(std::int64_t{right} - left);
+    std::string height = std::to_string(std::int64_t{bottom} - top);
+    std::string baseline = std::to_string(top + AscentOf(font_.height));
+    elements_ += "<svg class=\"label\" x=\"" + x + "\" y=\"" + y + "\" width=\"" + width
+        + "\" height=\"" + height + "\" viewBox=\"" + x + ' ' + y + ' ' + width + ' ' + height
+        + "\" overflow=\"hidden\"><text x=\"" + x + "\" y=\"" + baseline + "\" fill=\"#000000\""
+        + FontAttributes(font_) + " xml:space=\"preserve\">" + EscapeXml(text) + "</text></svg>\n";
+}
+
+std::string SvgCanvas::Document() const
+{
+    std::string width = std::to_string(width_);
+    std::string height = std::to_string(height_);
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\""
+        + width + "\" height=\"" + height + "\" viewBox=\"0 0 " + width + ' ' + height
+        + "\" shape-rendering=\"crispEdges\">\n<rect class=\"background\" x=\"0\" y=\"0\" width=\""
+        + width + "\" height=\"" + height + "\" fill=\"" + HexColour(frameBackground) + "\"/>\n"
+        + elements_ + "</svg>\n";
+}
+
+} // namespace tavrel

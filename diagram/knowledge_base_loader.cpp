@@ -1,0 +1,54 @@
+#include "diagram/knowledge_base_loader.h"
+
+#include "diagram/build_diagram.h"
+#include "diagram/layout_limits.h"
+#include "knowledge/innervation_reader.h"
+
+#include <fstream>
+
+namespace tavrel {
+
+namespace {
+
+// An empty diagram that draws like `model`: same frame, colours, font and pen.
+PlexusDiagram EmptyDiagramLike(const PlexusDiagram& model)
+{
+    PlexusDiagram empty;
+    empty.frameRect = model.frameRect;
+    empty.colours = model.colours;
+    empty.font = model.font;
+    empty.fontHeight = model.fontHeight;
+    empty.penWidth = model.penWidth;
+    return empty;
+}
+
+} // namespace
+
+std::optional<Diagnostic> LoadKnowledgeBase(std::istream& in, const std::string& fileName,
+    InnervationTable& table, PlexusDiagram& diagram, std::vector<Diagnostic>* warnings)
+{
+    InnervationTable freshTable;
+    std::vector<Diagnostic> found;
+    if (auto error = ReadInnervationFile(freshTable, in, fileName, &found))
+        return error;
+    PlexusDiagram freshDiagram = EmptyDiagramLike(diagram);
+    BuildDiagram(freshDiagram, freshTable.rows, freshTable.columns, freshTable.columnValues);
+    if (auto why = WhyDiagramCannotBeLaidOut(freshDiagram))
+        return Diagnostic{fileName, 0, std::move(*why)};
+    table = std::move(freshTable);
+    diagram = std::move(freshDiagram);
+    if (warnings)
+        warnings->insert(warnings->end(), found.begin(), found.end());
+    return std::nullopt;
+}
+
+std::optional<Diagnostic> LoadKnowledgeBase(const std::string& path, InnervationTable& table,
+    PlexusDiagram& diagram, std::vector<Diagnostic>* warnings)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return Diagnostic{path, 0, "cannot open the file for reading"};
+    return LoadKnowledgeBase(in, path, table, diagram, warnings);
+}
+
+} // namespace tavrel

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "diagram/plexus_diagram.h"
+#include "knowledge/diagnostic.h"
+#include "knowledge/innervation_table.h"
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavrel {
+
+/// Reads a knowledge base and builds its diagram in `diagram.frameRect`, keeping the diagram's
+/// colours, font and pen width. All or nothing: on success `table` and `diagram` are replaced
+/// and nullopt returned; a file the reader refuses, or one the diagram cannot be laid out from
+/// (no column of nerves, no main nerve, no main nerve with muscles), leaves both exactly as
+/// they were and returns the error. Warnings are appended to `warnings` only on success.
+std::optional<Diagnostic> LoadKnowledgeBase(const std::string& path, InnervationTable& table,
+    PlexusDiagram& diagram, std::vector<Diagnostic>* warnings = nullptr);
+
+/// The same from a stream opened in binary mode; `fileName` names it in messages.
+std::optional<Diagnostic> LoadKnowledgeBase(std::istream& in, const std::string& fileName,
+    InnervationTable& table, PlexusDiagram& diagram, std::vector<Diagnostic>* warnings = nullptr);
+
+} // namespace tavrel

@@ -1,0 +1,58 @@
+#include "diagram/layout_limits.h"
+
+#include "diagram/branch_rules.h"
+
+#include <algorithm>
+
+namespace tavrel {
+
+namespace {
+
+// "MUSCULOCUTANEOUS, AXILLARY, RADIAL, MEDIAN or ULNAR".
+std::string MainNerveNames()
+{
+    std::string names;
+    constexpr std::size_t mainCount = namedNerves.size() - 1;
+    for (std::size_t n = 0; n < mainCount; ++n) {
+        if (n > 0)
+            names += n + 1 == mainCount ? " or " : ", ";
+        names += namedNerves[n];
+    }
+    return names;
+}
+
+// Level 1 is the first column after the muscles that has values.
+std::string Level1ColumnName(const PlexusDiagram& diagram)
+{
+    auto column = std::find_if(diagram.columns.begin() + 1, diagram.columns.end(),
+        [](const HeaderColumn& c) { return !c.values.empty(); });
+    return column == diagram.columns.end() ? std::string() : column->name;
+}
+
+bool HasMuscles(const PlexusDiagram& diagram, std::int32_t nerve)
+{
+    return !diagram.nodes[static_cast<std::size_t>(nerve)].muscles.empty();
+}
+
+} // namespace
+
+std::optional<std::string> WhyDiagramCannotBeLaidOut(const PlexusDiagram& diagram)
+{
+    if (diagram.LevelCount() < 1) {
+        return "no column after the muscle column lists any value; the diagram needs at least "
+               "one column of nerves to draw";
+    }
+    std::string column = "\"" + Level1ColumnName(diagram) + "\"";
+    auto mainNerves = MainNerves(diagram);
+    if (mainNerves.empty()) {
+        return "column " + column + " names none of the main nerves " + MainNerveNames()
+            + "; the diagram draws its muscle rows beside them";
+    }
+    if (std::ranges::none_of(mainNerves, [&](std::int32_t n) { return HasMuscles(diagram, n); })) {
+        return "no row names a muscle of the main nerves of column " + column + " ("
+            + MainNerveNames() + "); the diagram needs at least one muscle row";
+    }
+    return std::nullopt;
+}
+
+} // namespace tavrel

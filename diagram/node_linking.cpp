@@ -1,0 +1,180 @@
+#include "diagram/node_linking.h"
+
+#include "diagram/bundle_index.h"
+#include "diagram/muscle_lookup.h"
+
+#include <algorithm>
+#include <span>
+#include <unordered_set>
+
+namespace tavrel {
+
+namespace {
+
+using Positions = std::span<const std::int32_t>;
+
+// Which node already lists which member in its bundle of a key, so that a level-to-level line
+// is added once without scanning the members.
+struct MemberSlot {
+    std::int32_t node;
+    std::int32_t key;
+    std::int32_t member;
+    friend bool operator==(const MemberSlot&, const MemberSlot&) = default;
+};
+
+struct MemberSlotHash {
+    std::size_t operator()(const MemberSlot& slot) const
+    {
+        std::uint64_t mixed = (std::uint64_t{static_cast<std::uint32_t>(slot.node)} << 32)
+            ^ std::uint64_t{static_cast<std::uint32_t>(slot.key)};
+        mixed
+            = mixed * 0x9E3779B97F4A7C15u ^ std::uint64_t{static_cast<std::uint32_t>(slot.member)};
+        return std::hash<std::uint64_t>{}(mixed);
+    }
+};
+
+class RowLinker {
+public:
+    explicit RowLinker(PlexusDiagram& diagram)
+        : diagram_(diagram)
+        , muscles_(diagram)
+    { }
+
+    void LinkRow(std::int32_t row);
+
+private:
+    void LinkMuscleToLevel1(std::int32_t muscle, std::int32_t key, Positions flagged);
+    void LinkLevelToDeeper(std::int32_t level, std::int32_t key, Positions flagged);
+    void JoinLevelNode(std::int32_t from, std::int32_t to, std::int32_t key);
+    // The position in `to`'s bundles of its bundle with `key`, appended when missing.
+    std::size_t BundleOf(std::int32_t node, std::int32_t key);
+    DiagramNode& Node(std::int32_t node) { return diagram_.nodes[static_cast<std::size_t>(node)]; }
+    // The flagged positions at or after `position`.
+    Positions FlaggedFrom(Positions flagged, std::int32_t position) const
+    {
+        return flagged.subspan(static_cast<std::size_t>(
+            std::ranges::lower_bound(flagged, position) - flagged.begin()));
+    }
+    std::int32_t ColumnStart(std::int32_t index) const
+    {
+        return diagram_.columnStarts[static_cast<std::size_t>(index)];
+    }
+
+    PlexusDiagram& diagram_;
+    MuscleLookup muscles_;
+    BundleIndex bundles_;
+    std::unordered_set<MemberSlot, MemberSlotHash> members_;
+};
+
+void RowLinker::LinkRow(std::int32_t row)
+{
+    const InnervationRow& line = diagram_.rows[static_cast<std::size_t>(row)];
+    std::int32_t muscle = muscles_.Find(line.muscle);
+    if (muscle < 0)
+        return; // the reader refuses such rows; a row without a muscle node draws nothing
+    std::int32_t key = diagram_.RowKey(row);
+    Positions flagged = line.flags.SetPositions();
+    LinkMuscleToLevel1(muscle, key, flagged);
+    for (std::int32_t level = 1; level < diagram_.LevelCount(); ++level)
+        LinkLevelToDeeper(level, key, flagged);
+}
+
+void RowLinker::LinkMuscleToLevel1(std::int32_t muscle, std::int32_t key, Positions flagged)
+{
+    if (diagram_.LevelCount() < 1)
+        return;
+    std::int32_t muscleCount = diagram_.MuscleCount();
+    for (std::int32_t position : FlaggedFrom(flagged, ColumnStart(0))) {
+        if (position >= ColumnStart(1))
+            break;
+        Node(muscle).bundles.push_back({key, 0, {}});
+        std::int32_t nerve = muscleCount + position;
+        Node(nerve).bundles[BundleOf(nerve, key)].members.push_back(muscle);
+    }
+}
+
+void RowLinker::LinkLevelToDeeper(std::int32_t level, std::int32_t key, Positions flagged)
+{
+    Positions fromLevel = FlaggedFrom(flagged, ColumnStart(level - 1));
+    if (fromLevel.empty() || fromLevel.front() >= ColumnStart(level))
+        return;
+    std::int32_t from = diagram_.MuscleCount() + fromLevel.front();
+    bool linked = false;
+    for (std::int32_t position : FlaggedFrom(flagged, ColumnStart(level))) {
+        bool passedNext = position >= ColumnStart(level + 1);
+        if (linked && passedNext)
+            return;
+        BundleOf(from, key);
+        std::int32_t to = diagram_.MuscleCount() + position;
+        JoinLevelNode(from, to, key);
+        linked = true;
+        if (passedNext)
+            Node(to).branches.push_back(from);
+    }
+}
+
+void RowLinker::JoinLevelNode(std::int32_t from, std::int32_t to, std::int32_t key)
+{
+    std::size_t bundle = BundleOf(to, key);
+    if (members_.insert({to, key, from}).second)
+        Node(to).bundles[bundle].members.push_back(from);
+}
+
+std::size_t RowLinker::BundleOf(std::int32_t node, std::int32_t key)
+{
+    auto position = bundles_.Find(diagram_, node, key);
+    auto& bundles = Node(node).bundles;
+    if (static_cast<std::size_t>(position) == bundles.size()) {
+        bundles.push_back({key, 0, {}});
+        bundles_.Add(node, key, position);
+    }
+    return static_cast<std::size_t>(position);
+}
+
+} // namespace
+
+void NameNodes(PlexusDiagram& diagram)
+{
+    auto muscleCount = static_cast<std::size_t>(diagram.MuscleCount());
+    for (std::size_t position = 0; position < diagram.columnValues.size(); ++position)
+        diagram.nodes[muscleCount + position].name = diagram.columnValues[position];
+
+    MuscleLookup muscles(diagram);
+    for (const InnervationRow& row : diagram.rows) {
+        std::int32_t muscle = muscles.Find(row.muscle);
+        if (muscle < 0)
+            continue;
+        auto& annotation = diagram.nodes[static_cast<std::size_t>(muscle)].annotation;
+        if (annotation.empty())
+            annotation = row.annotation;
+    }
+}
+
+void LinkRows(PlexusDiagram& diagram)
+{
+    RowLinker linker(diagram);
+    for (std::size_t row = 0; row < diagram.rows.size(); ++row)
+        linker.LinkRow(static_cast<std::int32_t>(row));
+}
+
+void CollectLevel1Muscles(PlexusDiagram& diagram)
+{
+    if (diagram.LevelCount() < 1)
+        return;
+    // The last nerve that took each muscle, so that each is taken once per nerve.
+    std::vector<std::int32_t> takenBy(static_cast<std::size_t>(diagram.MuscleCount()), -1);
+    for (std::int32_t nerve = diagram.LevelBegin(1); nerve < diagram.LevelEnd(1); ++nerve) {
+        DiagramNode& node = diagram.nodes[static_cast<std::size_t>(nerve)];
+        for (const LineBundle& bundle : node.bundles) {
+            for (std::int32_t muscle : bundle.members) {
+                auto& taker = takenBy[static_cast<std::size_t>(muscle)];
+                if (taker == nerve)
+                    continue;
+                taker = nerve;
+                node.muscles.push_back(muscle);
+            }
+        }
+    }
+}
+
+} // namespace tavrel

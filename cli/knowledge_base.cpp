@@ -1,20 +1,30 @@
 #include "cli/knowledge_base.h"
 
-#include "knowledge/innervation_reader.h"
+#include "diagram/knowledge_base_loader.h"
 
 #include <iostream>
 
 namespace tavrel::cli {
 
-std::optional<InnervationTable> LoadForCommand(
-    const std::string& path, std::vector<Diagnostic>* warnings)
+std::optional<LoadedKnowledgeBase> LoadKnowledgeBaseForCommand(
+    const std::string& path, const FrameRect& frame, std::vector<Diagnostic>* warnings)
 {
-    InnervationTable table;
-    if (auto error = ReadInnervationFile(table, path, warnings)) {
+    LoadedKnowledgeBase loaded;
+    loaded.diagram.frameRect = frame;
+    if (auto error = LoadKnowledgeBase(path, loaded.table, loaded.diagram, warnings)) {
         std::cerr << FormatError(*error) << '\n';
         return std::nullopt;
     }
-    return table;
+    return loaded;
+}
+
+std::optional<InnervationTable> LoadForCommand(
+    const std::string& path, std::vector<Diagnostic>* warnings)
+{
+    auto loaded = LoadKnowledgeBaseForCommand(path, defaultFrame, warnings);
+    if (!loaded)
+        return std::nullopt;
+    return std::move(loaded->table);
 }
 
 } // namespace tavrel::cli

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagram/plexus_diagram.h"
 #include "knowledge/diagnostic.h"
 #include "knowledge/innervation_table.h"
 
@@ -9,8 +10,23 @@
 
 namespace tavrel::cli {
 
-/// Loads a knowledge base exactly as the window does, so that every command refuses the same
-/// files with the same message. Prints the error to standard error when the file is refused.
+/// The picture frame of the window at its normal size: 649 × 287 dialog units of the 9-point
+/// "MS Shell Dlg" dialog font, taken as 1082 × 467 pixels.
+inline constexpr FrameRect defaultFrame{0, 0, 1082, 467};
+
+/// A knowledge base as the window holds it: the table and its diagram.
+struct LoadedKnowledgeBase {
+    InnervationTable table;
+    PlexusDiagram diagram;
+};
+
+/// Loads a knowledge base exactly as the window does, with its diagram built in `frame`, so
+/// that every command refuses the same files with the same message. Prints the error to
+/// standard error when the file is refused.
+std::optional<LoadedKnowledgeBase> LoadKnowledgeBaseForCommand(const std::string& path,
+    const FrameRect& frame = defaultFrame, std::vector<Diagnostic>* warnings = nullptr);
+
+/// The same for commands that need only the table.
 std::optional<InnervationTable> LoadForCommand(
     const std::string& path, std::vector<Diagnostic>* warnings = nullptr);
 

@@ -16,6 +16,10 @@ constexpr std::string_view usage = R"(usage: tavrel-cli COMMAND [ARGUMENTS]
 Commands:
   check FILE      read a knowledge base; print its columns, rows and muscle records,
                   and warnings about suspicious content
+  inspect FILE [--frame WIDTHxHEIGHT]
+                  read a knowledge base, build its diagram in a frame of that size
+                  (default 1082x467 pixels, the window's picture at its normal size) and
+                  print the table and the diagram as one JSON object
   --help          show this help
   --version       show the version
 
@@ -31,6 +35,7 @@ const std::map<std::string_view, Command>& Commands()
 {
     static const std::map<std::string_view, Command> commands = {
         {"check", tavrel::cli::RunCheck},
+        {"inspect", tavrel::cli::RunInspect},
     };
     return commands;
 }

@@ -1,0 +1,211 @@
+#include "cli/commands.h"
+#include "cli/json_writer.h"
+#include "cli/knowledge_base.h"
+
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <string_view>
+
+namespace tavrel::cli {
+
+namespace {
+
+constexpr std::string_view inspectUsage
+    = "tavrel-cli: usage: tavrel-cli inspect FILE [--frame WIDTHxHEIGHT]\n";
+// Larger frames say nothing more and would only push the coordinates towards their limits.
+constexpr std::int32_t largestFrameSide = 1000000;
+
+struct InspectRequest {
+    std::string path;
+    FrameRect frame = defaultFrame;
+};
+
+std::optional<std::int32_t> ParseFrameSide(std::string_view text)
+{
+    std::int32_t side = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || side < 0
+        || side > largestFrameSide)
+        return std::nullopt;
+    return side;
+}
+
+// "WIDTHxHEIGHT" as a frame at the origin.
+std::optional<FrameRect> ParseFrame(std::string_view text)
+{
+    auto cross = text.find('x');
+    if (cross == std::string_view::npos)
+        return std::nullopt;
+    auto width = ParseFrameSide(text.substr(0, cross));
+    auto height = ParseFrameSide(text.substr(cross + 1));
+    if (!width || !height)
+        return std::nullopt;
+    return FrameRect{0, 0, *width, *height};
+}
+
+std::optional<InspectRequest> ParseArguments(const Arguments& arguments)
+{
+    InspectRequest request;
+    bool haveFile = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        if (argument == "--frame") {
+            if (i + 1 == arguments.size())
+                return std::nullopt;
+            auto frame = ParseFrame(arguments[++i]);
+            if (!frame)
+                return std::nullopt;
+            request.frame = *frame;
+        } else if (!haveFile && !argument.starts_with("--")) {
+            request.path = argument;
+            haveFile = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!haveFile)
+        return std::nullopt;
+    return request;
+}
+
+void WriteColumns(JsonWriter& json, const std::vector<HeaderColumn>& columns)
+{
+    json.BeginArray();
+    for (const HeaderColumn& column : columns) {
+        json.BeginObject();
+        json.Key("name");
+        json.String(column.name);
+        json.Key("values");
+        json.BeginArray();
+        for (const std::string& value : column.values)
+            json.String(value);
+        json.EndArray();
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void WriteRows(JsonWriter& json, const std::vector<InnervationRow>& rows)
+{
+    json.BeginArray();
+    for (const InnervationRow& row : rows) {
+        json.BeginObject();
+        json.Key("muscle");
+        json.String(row.muscle);
+        json.Key("annotation");
+        json.String(row.annotation);
+        json.Key("flags");
+        json.NumberArray(row.flags.Dense());
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void WriteBundles(JsonWriter& json, const std::vector<LineBundle>& bundles)
+{
+    json.BeginArray();
+    for (const LineBundle& bundle : bundles) {
+        json.BeginObject();
+        json.Key("key");
+        json.Number(bundle.key);
+        json.Key("weight");
+        json.Number(bundle.weight);
+        json.Key("members");
+        json.NumberArray(bundle.members);
+        json.EndObject();
+    }
+    json.EndArray();
+}
+
+void WriteNumber(JsonWriter& json, std::string_view name, std::int64_t number)
+{
+    json.Key(name);
+    json.Number(number);
+}
+
+void WriteNode(JsonWriter& json, const DiagramNode& node)
+{
+    json.BeginObject();
+    json.Key("name");
+    json.String(node.name);
+    json.Key("annotation");
+    json.String(node.annotation);
+    WriteNumber(json, "anchorX", node.anchorX);
+    WriteNumber(json, "anchorY", node.anchorY);
+    WriteNumber(json, "labelCentreX", node.labelCentreX);
+    WriteNumber(json, "labelCentreY", node.labelCentreY);
+    WriteNumber(json, "boxLeft", node.boxLeft);
+    WriteNumber(json, "boxTop", node.boxTop);
+    WriteNumber(json, "boxRight", node.boxRight);
+    WriteNumber(json, "boxBottom", node.boxBottom);
+    WriteNumber(json, "labelLeft", node.labelLeft);
+    WriteNumber(json, "labelTop", node.labelTop);
+    WriteNumber(json, "labelRight", node.labelRight);
+    WriteNumber(json, "labelBottom", node.labelBottom);
+    json.Key("muscles");
+    json.NumberArray(node.muscles);
+    json.Key("branches");
+    json.NumberArray(node.branches);
+    json.Key("isBranch");
+    json.Bool(node.isBranch);
+    WriteNumber(json, "weight", node.weight);
+    json.Key("bundles");
+    WriteBundles(json, node.bundles);
+    json.EndObject();
+}
+
+void WriteDiagram(JsonWriter& json, const PlexusDiagram& diagram)
+{
+    json.BeginObject();
+    WriteNumber(json, "frameWidth", diagram.frameWidth);
+    WriteNumber(json, "frameHeight", diagram.frameHeight);
+    json.Key("columnStarts");
+    json.NumberArray(diagram.columnStarts);
+    WriteNumber(json, "interosseousNode", diagram.interosseousNode);
+    json.Key("nodes");
+    json.BeginArray();
+    for (const DiagramNode& node : diagram.nodes)
+        WriteNode(json, node);
+    json.EndArray();
+    json.EndObject();
+}
+
+void WriteKnowledgeBase(std::ostream& out, const LoadedKnowledgeBase& loaded)
+{
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Key("columns");
+    WriteColumns(json, loaded.table.columns);
+    json.Key("columnValues");
+    json.BeginArray();
+    for (const std::string& value : loaded.table.columnValues)
+        json.String(value);
+    json.EndArray();
+    json.Key("rows");
+    WriteRows(json, loaded.table.rows);
+    json.Key("muscleRecords");
+    WriteRows(json, loaded.table.muscleRecords);
+    json.Key("diagram");
+    WriteDiagram(json, loaded.diagram);
+    json.EndObject();
+    out << '\n';
+}
+
+} // namespace
+
+int RunInspect(const Arguments& arguments)
+{
+    auto request = ParseArguments(arguments);
+    if (!request) {
+        std::cerr << inspectUsage;
+        return exitUsage;
+    }
+    auto loaded = LoadKnowledgeBaseForCommand(request->path, request->frame);
+    if (!loaded)
+        return exitRefused;
+    WriteKnowledgeBase(std::cout, *loaded);
+    return exitDone;
+}
+
+} // namespace tavrel::cli

@@ -1,0 +1,44 @@
+#include "app/tavrel_app.h"
+
+#include "app/app_icon.h"
+#include "app/tavrel_dlg.h"
+
+#include <QCommandLineParser>
+#include <QTimer>
+
+namespace tavrel::app {
+
+CTavrelApp::CTavrelApp(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName("tavrel");
+    setApplicationDisplayName("Tavrel");
+    setApplicationVersion(TAVREL_VERSION);
+    setDesktopFileName("tavrel");
+    setWindowIcon(AppIcon());
+}
+
+int CTavrelApp::InitInstance()
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Localise brachial plexus lesions from needle EMG findings.");
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument("FILE", "Knowledge base to load at start.", "[FILE]");
+    parser.process(*this);
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        parser.showHelp(2);
+
+    CTavrelDlg dialog;
+    if (!files.isEmpty()) {
+        // Loaded once the dialog shows, so that the frame has its size and an error box its
+        // parent window.
+        QTimer::singleShot(0, &dialog,
+            [&dialog, file = files.constFirst()] { dialog.LoadKnowledgeBaseFile(file); });
+    }
+    dialog.exec();
+    return 0;
+}
+
+} // namespace tavrel::app

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QApplication>
+
+namespace tavrel::app {
+
+/// The program: it runs the main dialog until the dialog closes, then ends.
+class CTavrelApp : public QApplication {
+    Q_OBJECT
+public:
+    CTavrelApp(int& argc, char** argv);
+
+    /// Runs the main dialog modally, loading the knowledge base named on the command line
+    /// once the dialog shows. Returns the program's exit status.
+    int InitInstance();
+};
+
+} // namespace tavrel::app

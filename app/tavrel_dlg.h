@@ -1,0 +1,87 @@
+#pragma once
+
+#include "app/dialog_units.h"
+#include "diagram/plexus_diagram.h"
+#include "knowledge/innervation_table.h"
+
+#include <QDialog>
+#include <QString>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace tavrel::app {
+
+class DiagramFrame;
+
+/// The main window, titled "Kestova": it owns the knowledge base and its diagram, loads a
+/// knowledge base on "Load", records findings on double-clicks and shows the diagnosis.
+class CTavrelDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CTavrelDlg(QWidget* parent = nullptr);
+
+    /// Loads the knowledge base at `path` into the table and rebuilds the diagram in the
+    /// frame. A file that cannot be loaded is reported and changes nothing. True on success.
+    bool LoadKnowledgeBaseFile(const QString& path);
+
+    const InnervationTable& Table() const { return table_; }
+    const PlexusDiagram& Diagram() const { return diagram_; }
+    /// The dialog's window menu, also its context menu; it ends with the about item.
+    QMenu* WindowMenu() const { return windowMenu_; }
+
+signals:
+    /// Emitted with the text of every error box the dialog shows.
+    void errorReported(const QString& message);
+
+public slots:
+    /// "Load": asks for a file, then loads it as `LoadKnowledgeBaseFile` does.
+    void OnLoad();
+    /// "Diagnosis": localises the lesion from the two finding lists and shows the texts.
+    void OnDiagnosis();
+    /// "Delete": removes the selected entry of the list the radio buttons choose.
+    void OnDelete();
+    /// "Clear": empties both finding lists.
+    void OnClear();
+    /// Shows the about box.
+    void OnAbout();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    /// Shows `message` in a window-modal error box without waiting for it to close.
+    virtual void ReportError(const QString& message);
+
+private:
+    void CreateControls();
+    void CreateWindowMenu();
+    QRect Place(QWidget* control, int x, int y, int width, int height) const;
+    void StoreFrameRect();
+    void AddFinding(const std::string& muscle);
+    QListWidget* ChosenList() const;
+    static std::vector<std::string> Entries(const QListWidget& list);
+
+    DialogBaseUnits units_;
+    InnervationTable table_;
+    PlexusDiagram diagram_;
+    QPushButton* loadButton_ = nullptr;
+    DiagramFrame* pictureFrame_ = nullptr;
+    QPushButton* diagnosisButton_ = nullptr;
+    QLabel* impressionText_ = nullptr;
+    QLabel* othersText_ = nullptr;
+    QListWidget* normalList_ = nullptr;
+    QListWidget* abnormalList_ = nullptr;
+    QRadioButton* normalRadio_ = nullptr;
+    QRadioButton* abnormalRadio_ = nullptr;
+    QPushButton* deleteButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QMenu* windowMenu_ = nullptr;
+};
+
+} // namespace tavrel::app

@@ -16,6 +16,7 @@ using Arguments = std::vector<std::string>;
 
 /// Each command gets the arguments after its name and returns the exit code.
 int RunCheck(const Arguments& arguments);
+int RunDiagnose(const Arguments& arguments);
 int RunInspect(const Arguments& arguments);
 
 } // namespace tavrel::cli

@@ -20,6 +20,10 @@ Commands:
                   read a knowledge base, build its diagram in a frame of that size
                   (default 1082x467 pixels, the window's picture at its normal size) and
                   print the table and the diagram as one JSON object
+  diagnose FILE [--normal NAME]... [--abnormal NAME]... [--json]
+                  localise a lesion from the muscles found normal and abnormal (each option
+                  repeatable, names in any case); print the IMPRESSION and the other
+                  possibilities, or with --json both lists and both texts as one JSON object
   --help          show this help
   --version       show the version
 
@@ -35,6 +39,7 @@ const std::map<std::string_view, Command>& Commands()
 {
     static const std::map<std::string_view, Command> commands = {
         {"check", tavrel::cli::RunCheck},
+        {"diagnose", tavrel::cli::RunDiagnose},
         {"inspect", tavrel::cli::RunInspect},
     };
     return commands;

@@ -18,5 +18,6 @@ using Arguments = std::vector<std::string>;
 int RunCheck(const Arguments& arguments);
 int RunDiagnose(const Arguments& arguments);
 int RunInspect(const Arguments& arguments);
+int RunRender(const Arguments& arguments);
 
 } // namespace tavrel::cli

@@ -24,12 +24,16 @@ Commands:
                   localise a lesion from the muscles found normal and abnormal (each option
                   repeatable, names in any case); print the IMPRESSION and the other
                   possibilities, or with --json both lists and both texts as one JSON object
+  render FILE -o OUT.svg|OUT.png [--frame WIDTHxHEIGHT]
+                  draw the diagram as the window's picture frame shows it (default
+                  1082x467 pixels) into an SVG or PNG file
   --help          show this help
   --version       show the version
 
 Exit codes:
   0  done
-  1  the knowledge base was refused (the error names the file and the line)
+  1  the knowledge base was refused (the error names the file and the line), or the
+     output could not be written
   2  wrong usage
 )";
 
@@ -41,6 +45,7 @@ const std::map<std::string_view, Command>& Commands()
         {"check", tavrel::cli::RunCheck},
         {"diagnose", tavrel::cli::RunDiagnose},
         {"inspect", tavrel::cli::RunInspect},
+        {"render", tavrel::cli::RunRender},
     };
     return commands;
 }

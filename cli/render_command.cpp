@@ -1,0 +1,158 @@
+#include "cli/commands.h"
+#include "cli/knowledge_base.h"
+#include "render/image_export.h"
+#include "render/paint_diagram.h"
+#include "render/svg_canvas.h"
+
+#include <QGuiApplication>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string_view>
+
+namespace tavrel::cli {
+
+namespace {
+
+constexpr std::string_view renderUsage
+    = "tavrel-cli: usage: tavrel-cli render FILE -o OUT.svg|OUT.png [--frame WIDTHxHEIGHT]\n"
+      "  OUT ends in .svg or .png; each side of the frame from 1 to 8192 pixels\n";
+// A PNG of the largest frame still fits in a few hundred megabytes.
+constexpr std::int32_t largestFrameSide = 8192;
+
+enum class PictureFormat { svg, png };
+
+struct RenderRequest {
+    std::string path;
+    std::string output;
+    PictureFormat format = PictureFormat::svg;
+    FrameRect frame = defaultFrame;
+};
+
+std::optional<std::int32_t> ParseFrameSide(std::string_view text)
+{
+    std::int32_t side = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || side < 1
+        || side > largestFrameSide)
+        return std::nullopt;
+    return side;
+}
+
+// "WIDTHxHEIGHT" as a frame at the origin.
+std::optional<FrameRect> ParseFrame(std::string_view text)
+{
+    auto cross = text.find('x');
+    if (cross == std::string_view::npos)
+        return std::nullopt;
+    auto width = ParseFrameSide(text.substr(0, cross));
+    auto height = ParseFrameSide(text.substr(cross + 1));
+    if (!width || !height)
+        return std::nullopt;
+    return FrameRect{0, 0, *width, *height};
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view ending)
+{
+    return text.size() >= ending.size()
+        && std::equal(ending.rbegin(), ending.rend(), text.rbegin(), [](char wanted, char found) {
+               return wanted == std::tolower(static_cast<unsigned char>(found));
+           });
+}
+
+// The output's extension decides the format.
+std::optional<PictureFormat> FormatOf(std::string_view output)
+{
+    if (EndsWithIgnoringCase(output, ".svg"))
+        return PictureFormat::svg;
+    if (EndsWithIgnoringCase(output, ".png"))
+        return PictureFormat::png;
+    return std::nullopt;
+}
+
+std::optional<RenderRequest> ParseArguments(const Arguments& arguments)
+{
+    RenderRequest request;
+    bool haveFile = false;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        bool hasValue = i + 1 < arguments.size();
+        if ((argument == "-o" || argument == "--output") && hasValue) {
+            request.output = arguments[++i];
+        } else if (argument == "--frame" && hasValue) {
+            auto frame = ParseFrame(arguments[++i]);
+            if (!frame)
+                return std::nullopt;
+            request.frame = *frame;
+        } else if (!haveFile && !argument.starts_with("-")) {
+            request.path = argument;
+            haveFile = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    auto format = FormatOf(request.output);
+    if (!haveFile || !format)
+        return std::nullopt;
+    request.format = *format;
+    return request;
+}
+
+bool WriteSvg(PlexusDiagram& diagram, const std::string& path)
+{
+    SvgCanvas canvas(diagram.frameWidth, diagram.frameHeight);
+    PaintDiagram(diagram, canvas);
+    std::ofstream out(path, std::ios::binary);
+    out << canvas.Document();
+    out.close();
+    return static_cast<bool>(out);
+}
+
+// Fonts need a GUI application; painting into an image needs no display.
+bool WritePngOffscreen(PlexusDiagram& diagram, const std::string& path)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "tavrel-cli";
+    char* argv[] = {name, nullptr};
+    QGuiApplication application(argc, argv);
+    return WritePng(diagram, path);
+}
+
+bool WritePicture(PlexusDiagram& diagram, const RenderRequest& request)
+{
+    switch (request.format) {
+    case PictureFormat::svg:
+        return WriteSvg(diagram, request.output);
+    case PictureFormat::png:
+        return WritePngOffscreen(diagram, request.output);
+    }
+    return false;
+}
+
+} // namespace
+
+int RunRender(const Arguments& arguments)
+{
+    auto request = ParseArguments(arguments);
+    if (!request) {
+        std::cerr << renderUsage;
+        return exitUsage;
+    }
+    auto loaded = LoadKnowledgeBaseForCommand(request->path, request->frame);
+    if (!loaded)
+        return exitRefused;
+    if (!WritePicture(loaded->diagram, *request)) {
+        std::cerr << "tavrel-cli: error: cannot write the picture to '" << request->output << "'\n";
+        return exitRefused;
+    }
+    std::cout << "wrote " << request->output << " (" << loaded->diagram.frameWidth << 'x'
+              << loaded->diagram.frameHeight << " pixels)\n";
+    return exitDone;
+}
+
+} // namespace tavrel::cli

@@ -56,7 +56,8 @@ void MainDialogTest::startsWithCaptionAndFixedSize()
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(!dialog.windowIcon().isNull());
+    QVERIFY(!dialog.windowIcon().pixmap(48, 48).isNull());
+    QVERIFY(!dialog.windowIcon().pixmap(16, 16).isNull());
     QCOMPARE(QFontInfo(dialog.font()).pointSize(), 9);
 }
 

@@ -80,7 +80,8 @@ std::string BranchLevelPhrase(const FirstMatchIndex& musclePositions,
 std::string BranchLevelPhrase(const InnervationTable& table,
     const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles)
 {
-    return BranchLevelPhrase(IndexMuscleRecords(table), normalMuscles, abnormalMuscles);
+    return BranchLevelPhrase(IndexMuscleRecords(table, {&normalMuscles, &abnormalMuscles}),
+        normalMuscles, abnormalMuscles);
 }
 
 } // namespace tavrel

@@ -7,7 +7,8 @@
 
 namespace tavrel {
 
-/// `BranchLevelPhrase` with the muscle positions looked up in an index built by the caller.
+/// `BranchLevelPhrase` with the muscle positions of both lists looked up in an index built by
+/// the caller.
 std::string BranchLevelPhrase(const FirstMatchIndex& musclePositions,
     const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles);
 

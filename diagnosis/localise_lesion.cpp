@@ -29,7 +29,7 @@ public:
         : table_(table)
         , normalMuscles_(normalMuscles)
         , abnormalMuscles_(abnormalMuscles)
-        , musclePositions_(IndexMuscleRecords(table))
+        , musclePositions_(IndexMuscleRecords(table, {&normalMuscles, &abnormalMuscles}))
     { }
 
     Findings Examine() const;
@@ -38,14 +38,13 @@ public:
 
 private:
     const InnervationRow* RecordOf(const std::string& name) const;
-    std::string ColumnNameOf(const std::string& value);
+    std::vector<std::string_view> ImplicatedValues(const Findings& findings) const;
     const std::string& Phrase();
 
     const InnervationTable& table_;
     const std::vector<std::string>& normalMuscles_;
     const std::vector<std::string>& abnormalMuscles_;
     FirstMatchIndex musclePositions_;
-    std::optional<FirstMatchIndex> columnsOfValues_; // built when the first entry needs it
     std::optional<std::string> phrase_; // the same for every nerve entry of a call
 };
 
@@ -57,14 +56,14 @@ const InnervationRow* Localisation::RecordOf(const std::string& name) const
     return &table_.muscleRecords[static_cast<std::size_t>(position)];
 }
 
-std::string Localisation::ColumnNameOf(const std::string& value)
+std::vector<std::string_view> Localisation::ImplicatedValues(const Findings& findings) const
 {
-    if (!columnsOfValues_)
-        columnsOfValues_ = IndexColumnsOfValues(table_);
-    std::int32_t column = columnsOfValues_->Find(value);
-    if (column < 0)
-        return {};
-    return table_.columns[static_cast<std::size_t>(column)].name;
+    std::vector<std::string_view> values;
+    for (std::size_t j = 0; j < findings.involvement.size(); ++j) {
+        if (findings.involvement[j] == implicated)
+            values.push_back(table_.columnValues[j]);
+    }
+    return values;
 }
 
 const std::string& Localisation::Phrase()
@@ -124,18 +123,30 @@ std::int32_t TopCount(const Findings& findings)
     return topCount;
 }
 
+// The name of the first column that lists `value`; empty when none does.
+std::string ColumnNameOf(
+    const InnervationTable& table, const FirstMatchIndex& columnsOfValues, std::string_view value)
+{
+    const std::int32_t column = columnsOfValues.Find(value);
+    if (column < 0)
+        return {};
+    return table.columns[static_cast<std::size_t>(column)].name;
+}
+
 void Localisation::WriteEntries(const Findings& findings, std::vector<std::string>& impression,
     std::vector<std::string>& others)
 {
     const std::int32_t topCount = TopCount(findings);
     const std::string& nerveColumn = table_.columns[1].name;
     const std::string& rootColumn = table_.columns.back().name;
+    const FirstMatchIndex columnsOfValues
+        = IndexColumnsOfValues(table_, ImplicatedValues(findings));
     for (std::size_t j = 0; j < findings.involvement.size(); ++j) {
         if (findings.involvement[j] == 0 || findings.involvement[j] == spared)
             continue;
         const std::string& value = table_.columnValues[j];
         const std::int32_t count = findings.examinedCount[j];
-        const std::string column = ColumnNameOf(value);
+        const std::string column = ColumnNameOf(table_, columnsOfValues, value);
         if (count <= 1) {
             others.push_back(value + " " + column);
             continue;

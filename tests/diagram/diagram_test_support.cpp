@@ -1,0 +1,92 @@
+#include "diagram_test_support.h"
+
+#include "diagram/build_diagram.h"
+#include "knowledge/diagnostic.h"
+#include "knowledge/innervation_reader.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace tavrel::testing {
+
+namespace {
+
+std::string Column(const std::string& tag, const std::string& values)
+{
+    return "<" + tag + ">" + values + "</" + tag + ">\n";
+}
+
+std::string WithContents(std::string header, const std::vector<std::string>& rows)
+{
+    std::string text = "<HEADER>\ntest knowledge base\n" + header + "</HEADER>\n<CONTENTS>\n";
+    text += "Muscle, Label, Supply\n";
+    for (const std::string& row : rows)
+        text += row + "\n";
+    return text + "</CONTENTS>\n";
+}
+
+} // namespace
+
+std::string KnowledgeBaseText(const KbColumns& columns, const std::vector<std::string>& rows)
+{
+    return WithContents(Column("Muscle", columns.muscles)
+            + Column("Peripheral  nerve", columns.nerves) + Column("Cord", columns.cords)
+            + Column("Trunk", columns.trunks) + Column("Segments", columns.segments),
+        rows);
+}
+
+std::string NervesOnlyText(
+    const std::string& muscles, const std::string& nerves, const std::vector<std::string>& rows)
+{
+    return WithContents(Column("Muscle", muscles) + Column("Peripheral  nerve", nerves), rows);
+}
+
+InnervationTable ReadTable(const std::string& text)
+{
+    InnervationTable table;
+    std::istringstream in(text);
+    if (auto error = ReadInnervationFile(table, in, "test.txt"))
+        ADD_FAILURE() << "the reader refused the test file: " << FormatError(*error);
+    return table;
+}
+
+PlexusDiagram BuildFromText(const std::string& text, int width, int height)
+{
+    InnervationTable table = ReadTable(text);
+    PlexusDiagram diagram;
+    diagram.frameRect = {0, 0, width, height};
+    BuildDiagram(diagram, table.rows, table.columns, table.columnValues);
+    return diagram;
+}
+
+std::int32_t NodeNamed(const PlexusDiagram& diagram, const std::string& name)
+{
+    for (std::size_t node = 0; node < diagram.nodes.size(); ++node) {
+        if (diagram.nodes[node].name == name)
+            return static_cast<std::int32_t>(node);
+    }
+    ADD_FAILURE() << "no node named " << name;
+    return 0;
+}
+
+void ExpectSameDiagram(const PlexusDiagram& actual, const PlexusDiagram& expected)
+{
+    EXPECT_EQ(actual.rows, expected.rows);
+    EXPECT_EQ(actual.columns, expected.columns);
+    EXPECT_EQ(actual.columnValues, expected.columnValues);
+    EXPECT_EQ(actual.colours, expected.colours);
+    EXPECT_EQ(actual.columnStarts, expected.columnStarts);
+    EXPECT_EQ(actual.font, expected.font);
+    EXPECT_EQ(actual.frameRect, expected.frameRect);
+    EXPECT_EQ(actual.interosseousNode, expected.interosseousNode);
+    EXPECT_EQ(actual.built, expected.built);
+    EXPECT_EQ(actual.frameHeight, expected.frameHeight);
+    EXPECT_EQ(actual.frameWidth, expected.frameWidth);
+    EXPECT_EQ(actual.fontHeight, expected.fontHeight);
+    EXPECT_EQ(actual.penWidth, expected.penWidth);
+    ASSERT_EQ(actual.nodes.size(), expected.nodes.size());
+    for (std::size_t node = 0; node < actual.nodes.size(); ++node)
+        EXPECT_EQ(actual.nodes[node], expected.nodes[node]) << "node " << node;
+}
+
+} // namespace tavrel::testing

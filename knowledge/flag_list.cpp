@@ -20,8 +20,9 @@ FlagList::FlagList(std::initializer_list<std::int32_t> flags)
 FlagList FlagList::FromPositions(std::size_t count, std::vector<std::int32_t> positions)
 {
     std::ranges::sort(positions);
-    auto repeats = std::ranges::unique(positions);
-    positions.erase(repeats.begin(), repeats.end());
+    // std::unique rather than std::ranges::unique: clang 14 cannot compile the latter's
+    // subrange result against libstdc++ 12.
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     assert((positions.empty() || static_cast<std::size_t>(positions.back()) < count)
         && "flag position beyond the vocabulary");
     FlagList flags(count);

@@ -27,6 +27,7 @@ private slots:
     void clearEmptiesBothListsAndKeepsTheTexts();
     void diagnosisShowsTheTexts_data();
     void diagnosisShowsTheTexts();
+    void secondLoadReplacesTheDiagramAndKeepsTheFindings();
     void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
     void diagnosisBeforeLoadingReportsAndChangesNothing();
@@ -213,6 +214,21 @@ void FindingsTest::diagnosisShowsTheTexts()
     QCOMPARE(window.Text(kOthersText), others);
     QCOMPARE(Entries(window.List(kNormalList)), normal);
     QCOMPARE(Entries(window.List(kAbnormalList)), abnormal);
+}
+
+void FindingsTest::secondLoadReplacesTheDiagramAndKeepsTheFindings()
+{
+    LoadedDialog window;
+    PickMuscles(window.dialog, kAbnormalRadio, {"DELTOID", "BICEPS"});
+    window.Click(kDiagnosisButton);
+    const QString impression = window.Text(kImpressionText);
+    const auto firstMuscles = window.dialog.Diagram().MuscleCount();
+
+    QVERIFY(window.dialog.LoadKnowledgeBaseFile(TAVREL_KB_DIR "/brachial-plexus.txt"));
+    QVERIFY(window.dialog.Diagram().MuscleCount() != firstMuscles);
+    QCOMPARE(Entries(window.List(kAbnormalList)), QStringList({"DELTOID", "BICEPS"}));
+    QCOMPARE(window.Text(kImpressionText), impression);
+    QVERIFY(Control<QRadioButton>(window.dialog, kAbnormalRadio)->isChecked());
 }
 
 void FindingsTest::refusedFileChangesNothing_data()

@@ -1,0 +1,298 @@
+#include "whole_road.h"
+
+#include "diagnosis/localise_lesion.h"
+#include "diagnosis/result_text.h"
+#include "diagram/knowledge_base_loader.h"
+#include "knowledge/diagnostic.h"
+#include "knowledge/innervation_table.h"
+#include "render/paint_diagram.h"
+#include "render/picking.h"
+#include "render/recording_canvas.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <sstream>
+
+namespace tavrel::robustness {
+
+namespace {
+
+// A finding list longer than this says nothing new and only slows the quadratic phrase down.
+constexpr std::size_t listLimit = 64;
+
+constexpr std::string_view choicesMarker = "</CONTENTS>";
+
+// The example knowledge base: what the window holds before the file under test is loaded.
+constexpr std::string_view exampleFile
+    = "<HEADER>\n"
+      "spare line\n"
+      "<Muscle>Deltoid, Biceps, Brachialis, Triceps</Muscle>\n"
+      "<Peripheral  nerve>Axillary, Musculocutaneous, "
+      "Radial</Peripheral  nerve>\n"
+      "<Cord>Lateral, Posterior</Cord>\n"
+      "<Trunk>Upper, Middle</Trunk>\n"
+      "<Segments>C5, C6, C7</Segments>\n"
+      "</HEADER>\n"
+      "<CONTENTS>\n"
+      "Muscle, Label, Supply\n"
+      "Deltoid, Del, Axillary, Posterior, Upper, C5, C6\n"
+      "Biceps, Bic, Musculocutaneous, Lateral, Upper, C5, C6\n"
+      "Brachialis, Bra, Musculocutaneous, Lateral, Upper, C5, C6\n"
+      "Brachialis, Bra, Radial, Posterior, Upper, C5, C6\n"
+      "Triceps, Tri, Radial, Posterior, Middle, C7\n"
+      "</CONTENTS>\n";
+
+[[noreturn]] void Fail(const char* what)
+{
+    std::fprintf(stderr, "whole road: broken check: %s\n", what);
+    std::abort();
+}
+
+void Require(bool holds, const char* what)
+{
+    if (!holds)
+        Fail(what);
+}
+
+bool SameTable(const InnervationTable& a, const InnervationTable& b)
+{
+    return a.rows == b.rows && a.muscleRecords == b.muscleRecords && a.columns == b.columns
+        && a.columnValues == b.columnValues;
+}
+
+// The window's frame, and frames too small to hold anything.
+constexpr std::array<FrameRect, 3> frames
+    = {FrameRect{0, 0, 1082, 467}, FrameRect{0, 0, 1, 1}, FrameRect{0, 0, 0, 0}};
+
+struct Loaded {
+    InnervationTable table;
+    PlexusDiagram diagram;
+};
+
+bool SameDiagram(const PlexusDiagram& a, const PlexusDiagram& b)
+{
+    return a.rows == b.rows && a.columns == b.columns && a.columnValues == b.columnValues
+        && a.colours == b.colours && a.columnStarts == b.columnStarts && a.font == b.font
+        && a.frameRect == b.frameRect && a.interosseousNode == b.interosseousNode
+        && a.built == b.built && a.frameHeight == b.frameHeight && a.frameWidth == b.frameWidth
+        && a.nodes == b.nodes;
+}
+
+// What the window holds before the file under test is loaded: the example, built in `frame`.
+Loaded ExampleIn(const FrameRect& frame)
+{
+    Loaded loaded;
+    loaded.diagram.frameRect = frame;
+    std::istringstream in{std::string(exampleFile)};
+    Require(!LoadKnowledgeBase(in, "example.txt", loaded.table, loaded.diagram),
+        "the example file loads");
+    return loaded;
+}
+
+// The invariants every consumer of an accepted table relies on.
+void CheckAcceptedTable(const InnervationTable& table)
+{
+    Require(table.columns.size() >= 2, "an accepted table has two columns");
+    Require(!table.rows.empty(), "an accepted table has rows");
+    std::size_t vocabulary = 0;
+    for (std::size_t column = 1; column < table.columns.size(); ++column)
+        vocabulary += table.columns[column].values.size();
+    Require(vocabulary == table.columnValues.size(), "columnValues joins columns 1 .. last");
+    Require(table.muscleRecords.size() == table.columns.front().values.size(),
+        "one muscle record per muscle");
+    for (const auto* rows : {&table.rows, &table.muscleRecords}) {
+        for (const InnervationRow& row : *rows) {
+            Require(row.flags.size() == vocabulary, "one flag per vocabulary entry");
+            for (std::int32_t position : row.flags.SetPositions())
+                Require(position >= 0 && static_cast<std::size_t>(position) < vocabulary,
+                    "flag positions lie in the vocabulary");
+        }
+    }
+}
+
+bool IsNode(const PlexusDiagram& diagram, std::int32_t node)
+{
+    return node >= 0 && static_cast<std::size_t>(node) < diagram.nodes.size();
+}
+
+// What painting and picking rely on in a diagram the loader accepted.
+void CheckBuiltDiagram(const PlexusDiagram& diagram, const InnervationTable& table)
+{
+    Require(diagram.built, "an accepted file is built");
+    Require(diagram.nodes.size() == table.columns.front().values.size() + table.columnValues.size(),
+        "one node per muscle and per value");
+    Require(diagram.interosseousNode == -1 || IsNode(diagram, diagram.interosseousNode),
+        "the interosseous node is a node or none");
+    for (const DiagramNode& node : diagram.nodes) {
+        for (const LineBundle& bundle : node.bundles) {
+            Require(bundle.weight >= 0, "bundle weights are not negative");
+            for (std::int32_t member : bundle.members)
+                Require(IsNode(diagram, member), "bundle members are nodes");
+        }
+        for (const auto* list : {&node.branches, &node.muscles}) {
+            for (std::int32_t other : *list)
+                Require(IsNode(diagram, other), "branches and muscles are nodes");
+        }
+    }
+}
+
+// Paints twice: painting must be repeatable. Returns the number of canvas calls.
+std::size_t PaintTwice(PlexusDiagram& diagram)
+{
+    RecordingCanvas first, second;
+    PaintDiagram(diagram, first);
+    PaintDiagram(diagram, second);
+    Require(first.primitives == second.primitives, "painting twice gives the same picture");
+    Require(!first.primitives.empty(), "a built diagram paints something");
+    return first.primitives.size();
+}
+
+// Double-clicks at a grid over the frame, at the ends of the coordinate range and at the
+// label centres of the first muscles. Returns how many picked a muscle.
+std::size_t PickAtGrid(const Loaded& loaded)
+{
+    const PlexusDiagram& diagram = loaded.diagram;
+    const auto& muscles = loaded.table.columns.front().values;
+    std::vector<std::array<int, 2>> points
+        = {{std::numeric_limits<int>::min(), std::numeric_limits<int>::min()},
+            {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}, {-1, -1}};
+    constexpr int steps = 8;
+    for (int i = 0; i <= steps; ++i) {
+        for (int j = 0; j <= steps; ++j)
+            points.push_back({diagram.frameWidth / steps * i, diagram.frameHeight / steps * j});
+    }
+    for (std::size_t m = 0; m < muscles.size() && m < listLimit; ++m)
+        points.push_back({diagram.nodes[m].labelCentreX, diagram.nodes[m].labelCentreY});
+
+    std::size_t picked = 0;
+    for (const auto& [x, y] : points) {
+        auto name = PickMuscleAt(diagram, loaded.table, x, y);
+        if (!name)
+            continue;
+        Require(std::ranges::find(muscles, *name) != muscles.end(), "a pick names a muscle");
+        ++picked;
+    }
+    return picked;
+}
+
+bool NamesAMuscleOf(const InnervationTable& table, const std::vector<std::string>& names)
+{
+    return std::ranges::any_of(
+        names, [&](const std::string& name) { return table.MuscleIndexOf(name) >= 0; });
+}
+
+// Runs the diagnosis on every drawn pair of finding lists. Returns how many.
+std::size_t Diagnose(const InnervationTable& table, std::string_view choices)
+{
+    Require(!WhyTableCannotBeDiagnosed(table), "an accepted table can be diagnosed");
+    auto drawn = DrawFindingLists(table.columns.front().values, choices);
+    for (const FindingLists& lists : drawn) {
+        std::vector<std::string> impression, others;
+        LocaliseLesion(table, lists.normal, lists.abnormal, impression, others);
+        if (!NamesAMuscleOf(table, lists.abnormal))
+            Require(impression.empty() && others.empty(), "no abnormal muscle, no result");
+        for (const auto* entries : {&impression, &others}) {
+            std::string text = JoinResultText(*entries);
+            Require(entries->empty() || text.ends_with(", "), "every entry ends in a comma");
+        }
+    }
+    return drawn.size();
+}
+
+// The text after the last contents end tag: the reader never looks at it, so it is free to
+// steer the finding lists.
+std::string_view ChoicesOf(std::string_view bytes)
+{
+    auto marker = bytes.rfind(choicesMarker);
+    if (marker == std::string_view::npos)
+        return {};
+    return bytes.substr(marker + choicesMarker.size());
+}
+
+} // namespace
+
+// Each byte of `choices` adds one entry: its low two bits say what (a muscle of the table, a
+// name the table lacks, a repeat of the entry before, or that entry again in the other list),
+// its next bit which list, and the rest which muscle or name.
+std::vector<FindingLists> DrawFindingLists(
+    const std::vector<std::string>& muscles, std::string_view choices)
+{
+    std::vector<FindingLists> drawn;
+    drawn.push_back({}); // nothing examined
+    FindingLists allAbnormal, halfAndHalf;
+    for (std::size_t i = 0; i < muscles.size() && i < listLimit; ++i) {
+        allAbnormal.abnormal.push_back(muscles[i]);
+        (i % 2 == 0 ? halfAndHalf.normal : halfAndHalf.abnormal).push_back(muscles[i]);
+    }
+    drawn.push_back(std::move(allAbnormal));
+    drawn.push_back(std::move(halfAndHalf));
+    if (choices.empty())
+        return drawn;
+
+    static const std::vector<std::string> unknownNames
+        = {"", "NOT A MUSCLE", "deltoid", " DELTOID", "PERIPHERAL", "C5"};
+    FindingLists steered;
+    std::string last;
+    bool lastWasNormal = false;
+    for (std::size_t i = 0; i < choices.size() && i < 2 * listLimit; ++i) {
+        auto byte = static_cast<unsigned char>(choices[i]);
+        bool toNormal = (byte & 4) != 0;
+        std::size_t which = byte >> 3;
+        switch (byte & 3) {
+        case 0:
+            last = muscles.empty() ? std::string() : muscles[which % muscles.size()];
+            break;
+        case 1:
+            last = unknownNames[which % unknownNames.size()];
+            break;
+        case 2:
+            toNormal = lastWasNormal;
+            break;
+        case 3:
+            toNormal = !lastWasNormal;
+            break;
+        }
+        (toNormal ? steered.normal : steered.abnormal).push_back(last);
+        lastWasNormal = toNormal;
+    }
+    drawn.push_back(std::move(steered));
+    return drawn;
+}
+
+RoadReport RunWholeRoad(std::string_view bytes)
+{
+    RoadReport report;
+    for (const FrameRect& frame : frames) {
+        Loaded loaded = ExampleIn(frame);
+        const Loaded before = loaded;
+        std::vector<Diagnostic> warnings;
+        std::istringstream in{std::string(bytes)};
+        auto error = LoadKnowledgeBase(in, "fuzz.txt", loaded.table, loaded.diagram, &warnings);
+        if (&frame != &frames.front())
+            Require(report.accepted == !error, "the verdict does not depend on the frame");
+        if (error) {
+            Require(SameTable(loaded.table, before.table), "a refused file leaves the table");
+            Require(
+                SameDiagram(loaded.diagram, before.diagram), "a refused file leaves the diagram");
+            Require(!error->message.empty(), "a refusal says why");
+            report.error = FormatError(*error);
+            continue;
+        }
+        report.accepted = true;
+        CheckAcceptedTable(loaded.table);
+        CheckBuiltDiagram(loaded.diagram, loaded.table);
+        report.rows = loaded.table.rows.size();
+        report.muscles = loaded.table.muscleRecords.size();
+        report.nodes = loaded.diagram.nodes.size();
+        report.primitives = PaintTwice(loaded.diagram);
+        report.picks = PickAtGrid(loaded);
+        if (&frame == &frames.front())
+            report.diagnoses = Diagnose(loaded.table, ChoicesOf(bytes));
+    }
+    return report;
+}
+
+} // namespace tavrel::robustness

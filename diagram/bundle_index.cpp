@@ -6,6 +6,10 @@ namespace tavrel {
 
 BundleIndex::BundleIndex(const PlexusDiagram& diagram)
 {
+    std::size_t total = 0;
+    for (const DiagramNode& node : diagram.nodes)
+        total += node.bundles.size();
+    positions_.reserve(total);
     for (std::size_t node = 0; node < diagram.nodes.size(); ++node) {
         const auto& bundles = diagram.nodes[node].bundles;
         for (std::size_t position = 0; position < bundles.size(); ++position) {

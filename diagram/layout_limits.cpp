@@ -21,12 +21,16 @@ std::string MainNerveNames()
     return names;
 }
 
-// Level 1 is the first column after the muscles that has values.
-std::string Level1ColumnName(const PlexusDiagram& diagram)
+// The name of level 1, the first column after the muscles that has values, in quotes.
+std::string QuotedLevel1ColumnName(const PlexusDiagram& diagram)
 {
     auto column = std::find_if(diagram.columns.begin() + 1, diagram.columns.end(),
         [](const HeaderColumn& c) { return !c.values.empty(); });
-    return column == diagram.columns.end() ? std::string() : column->name;
+    std::string quoted(1, '"');
+    if (column != diagram.columns.end())
+        quoted.append(column->name);
+    quoted.push_back('"');
+    return quoted;
 }
 
 bool HasMuscles(const PlexusDiagram& diagram, std::int32_t nerve)
@@ -42,7 +46,7 @@ std::optional<std::string> WhyDiagramCannotBeLaidOut(const PlexusDiagram& diagra
         return "no column after the muscle column lists any value; the diagram needs at least "
                "one column of nerves to draw";
     }
-    std::string column = "\"" + Level1ColumnName(diagram) + "\"";
+    std::string column = QuotedLevel1ColumnName(diagram);
     auto mainNerves = MainNerves(diagram);
     if (mainNerves.empty()) {
         return "column " + column + " names none of the main nerves " + MainNerveNames()

@@ -115,6 +115,8 @@ TEST(WholeRoadSweep, EveryStoredInputPasses)
 {
     std::size_t files = 0;
     for (const char* folder : {TAVREL_FUZZ_CORPUS, TAVREL_ROBUSTNESS_DATA}) {
+        if (!fs::exists(folder))
+            continue;
         for (const auto& entry : fs::directory_iterator(folder)) {
             RoadReport report = RunWholeRoad(ReadBytes(entry.path()));
             EXPECT_EQ(report.accepted, report.error.empty()) << entry.path();

@@ -10,7 +10,7 @@ namespace {
 
 bool IsNamedNerve(const std::string& name)
 {
-    return std::ranges::find(namedNerves, name) != namedNerves.end();
+    return std::find(namedNerves.begin(), namedNerves.end(), name) != namedNerves.end();
 }
 
 // Marks every level-1 node as main nerve or side branch; returns which are named, by position

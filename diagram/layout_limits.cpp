@@ -52,7 +52,8 @@ std::optional<std::string> WhyDiagramCannotBeLaidOut(const PlexusDiagram& diagra
         return "column " + column + " names none of the main nerves " + MainNerveNames()
             + "; the diagram draws its muscle rows beside them";
     }
-    if (std::ranges::none_of(mainNerves, [&](std::int32_t n) { return HasMuscles(diagram, n); })) {
+    if (std::none_of(mainNerves.begin(), mainNerves.end(),
+            [&](std::int32_t n) { return HasMuscles(diagram, n); })) {
         return "no row names a muscle of the main nerves of column " + column + " ("
             + MainNerveNames() + "); the diagram needs at least one muscle row";
     }

@@ -6,9 +6,8 @@ namespace tavrel {
 
 void MakeAscendingAndDistinct(std::vector<std::int32_t>& nodes)
 {
-    std::ranges::sort(nodes);
-    auto repeats = std::ranges::unique(nodes);
-    nodes.erase(repeats.begin(), repeats.end());
+    std::sort(nodes.begin(), nodes.end());
+    nodes.erase(std::unique(nodes.begin(), nodes.end()), nodes.end());
 }
 
 void NormaliseBranches(PlexusDiagram& diagram)
@@ -21,14 +20,18 @@ void SortDiagramLists(PlexusDiagram& diagram)
 {
     for (DiagramNode& node : diagram.nodes) {
         for (LineBundle& bundle : node.bundles)
-            std::ranges::sort(bundle.members);
+            std::sort(bundle.members.begin(), bundle.members.end());
     }
-    for (DiagramNode& node : diagram.nodes)
-        std::ranges::stable_sort(node.bundles, {}, &LineBundle::key);
+    for (DiagramNode& node : diagram.nodes) {
+        std::stable_sort(node.bundles.begin(), node.bundles.end(),
+            [](const LineBundle& a, const LineBundle& b) { return a.key < b.key; });
+    }
     if (diagram.LevelCount() < 1)
         return;
-    for (std::int32_t nerve = diagram.LevelBegin(1); nerve < diagram.LevelEnd(1); ++nerve)
-        std::ranges::sort(diagram.nodes[static_cast<std::size_t>(nerve)].muscles);
+    for (std::int32_t nerve = diagram.LevelBegin(1); nerve < diagram.LevelEnd(1); ++nerve) {
+        auto& muscles = diagram.nodes[static_cast<std::size_t>(nerve)].muscles;
+        std::sort(muscles.begin(), muscles.end());
+    }
 }
 
 } // namespace tavrel

@@ -53,7 +53,7 @@ private:
     Positions FlaggedFrom(Positions flagged, std::int32_t position) const
     {
         return flagged.subspan(static_cast<std::size_t>(
-            std::ranges::lower_bound(flagged, position) - flagged.begin()));
+            std::lower_bound(flagged.begin(), flagged.end(), position) - flagged.begin()));
     }
     std::int32_t ColumnStart(std::int32_t index) const
     {

@@ -28,9 +28,9 @@ TEST(BranchRules, GiveTheSameListsWhateverTheOrderOfTheRows)
 {
     auto expected = BuildFromText(KnowledgeBaseText(forearm, forearmRows));
     auto rows = forearmRows;
-    std::ranges::reverse(rows);
+    std::reverse(rows.begin(), rows.end());
     for (int turn = 0; turn < 3; ++turn) {
-        std::ranges::rotate(rows, rows.begin() + 2);
+        std::rotate(rows.begin(), rows.begin() + 2, rows.end());
         auto diagram = BuildFromText(KnowledgeBaseText(forearm, rows));
         ASSERT_EQ(diagram.nodes.size(), expected.nodes.size());
         for (std::size_t node = 0; node < diagram.nodes.size(); ++node)
@@ -58,7 +58,8 @@ TEST(BranchRules, HangTheInterosseousNerveFromMedianOnly)
     EXPECT_EQ(diagram.nodes[NodeNamed(diagram, "MEDIAN")].branches, (Members{interosseous}));
     for (const DiagramNode& node : diagram.nodes) {
         for (const LineBundle& bundle : node.bundles)
-            EXPECT_EQ(std::ranges::count(bundle.members, interosseous), 0) << node.name;
+            EXPECT_EQ(std::count(bundle.members.begin(), bundle.members.end(), interosseous), 0)
+                << node.name;
     }
     EXPECT_EQ(diagram.nodes[interosseous].muscles, (Members{2, 3})) << "its own lines stay";
     EXPECT_EQ(diagram.nodes[interosseous].bundles.at(0).members, (Members{2, 3}));
@@ -125,7 +126,8 @@ TEST(BranchRules, TakeTheInterosseousOutOfTheCordsEvenWithoutMedian)
     EXPECT_EQ(diagram.nodes[NodeNamed(diagram, "MEDIAL")].bundles.at(0).members,
         (Members{NodeNamed(diagram, "ULNAR")}));
     for (const DiagramNode& node : diagram.nodes)
-        EXPECT_EQ(std::ranges::count(node.branches, interosseous), 0) << node.name;
+        EXPECT_EQ(std::count(node.branches.begin(), node.branches.end(), interosseous), 0)
+            << node.name;
 }
 
 TEST(BranchRules, ApplyToASingleLevelAfterTheMuscles)

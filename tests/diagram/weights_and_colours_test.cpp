@@ -81,7 +81,7 @@ TEST(BundleColours, ExtrasDifferFromTheSevenFromGreyAndFromEachOther)
     std::set<std::tuple<int, int, int>> seen;
     for (std::size_t extra = 0; extra < 2880; ++extra) {
         Colour colour = ExtraColour(extra);
-        ASSERT_EQ(std::ranges::count(standard, colour), 0) << "extra " << extra;
+        ASSERT_EQ(std::count(standard.begin(), standard.end(), colour), 0) << "extra " << extra;
         ASSERT_FALSE(colour.red == colour.green && colour.green == colour.blue) << extra;
         ASSERT_TRUE(seen.insert({colour.red, colour.green, colour.blue}).second) << extra;
     }

@@ -265,8 +265,10 @@ std::vector<FindingLists> DrawFindingLists(
 RoadReport RunWholeRoad(std::string_view bytes)
 {
     RoadReport report;
+    static const std::array<Loaded, frames.size()> examples
+        = {ExampleIn(frames[0]), ExampleIn(frames[1]), ExampleIn(frames[2])};
     for (const FrameRect& frame : frames) {
-        Loaded loaded = ExampleIn(frame);
+        Loaded loaded = examples[static_cast<std::size_t>(&frame - frames.data())];
         const Loaded before = loaded;
         std::vector<Diagnostic> warnings;
         std::istringstream in{std::string(bytes)};

@@ -202,6 +202,16 @@ std::size_t Diagnose(const InnervationTable& table, std::string_view choices)
     return drawn.size();
 }
 
+// Loading the same file over itself gives the same table and diagram.
+void CheckReloadGivesTheSame(const Loaded& loaded, std::string_view bytes)
+{
+    Loaded again = loaded;
+    std::istringstream in{std::string(bytes)};
+    Require(!LoadKnowledgeBase(in, "fuzz.txt", again.table, again.diagram), "a reload succeeds");
+    Require(SameTable(again.table, loaded.table), "a reload gives the same table");
+    Require(SameDiagram(again.diagram, loaded.diagram), "a reload gives the same diagram");
+}
+
 // The text after the last contents end tag: the reader never looks at it, so it is free to
 // steer the finding lists.
 std::string_view ChoicesOf(std::string_view bytes)
@@ -289,6 +299,8 @@ RoadReport RunWholeRoad(std::string_view bytes)
         report.rows = loaded.table.rows.size();
         report.muscles = loaded.table.muscleRecords.size();
         report.nodes = loaded.diagram.nodes.size();
+        if (&frame == &frames.front())
+            CheckReloadGivesTheSame(loaded, bytes); // before painting moves the scratch offsets
         report.primitives = PaintTwice(loaded.diagram);
         report.picks = PickAtGrid(loaded);
         if (&frame == &frames.front())

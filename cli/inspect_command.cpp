@@ -2,7 +2,6 @@
 #include "cli/json_writer.h"
 #include "cli/knowledge_base.h"
 
-#include <charconv>
 #include <iostream>
 #include <optional>
 #include <string_view>
@@ -21,29 +20,6 @@ struct InspectRequest {
     FrameRect frame = defaultFrame;
 };
 
-std::optional<std::int32_t> ParseFrameSide(std::string_view text)
-{
-    std::int32_t side = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || side < 0
-        || side > largestFrameSide)
-        return std::nullopt;
-    return side;
-}
-
-// "WIDTHxHEIGHT" as a frame at the origin.
-std::optional<FrameRect> ParseFrame(std::string_view text)
-{
-    auto cross = text.find('x');
-    if (cross == std::string_view::npos)
-        return std::nullopt;
-    auto width = ParseFrameSide(text.substr(0, cross));
-    auto height = ParseFrameSide(text.substr(cross + 1));
-    if (!width || !height)
-        return std::nullopt;
-    return FrameRect{0, 0, *width, *height};
-}
-
 std::optional<InspectRequest> ParseArguments(const Arguments& arguments)
 {
     InspectRequest request;
@@ -53,7 +29,7 @@ std::optional<InspectRequest> ParseArguments(const Arguments& arguments)
         if (argument == "--frame") {
             if (i + 1 == arguments.size())
                 return std::nullopt;
-            auto frame = ParseFrame(arguments[++i]);
+            auto frame = ParseFrameArgument(arguments[++i], 0, largestFrameSide);
             if (!frame)
                 return std::nullopt;
             request.frame = *frame;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/frame_argument.h"
 #include "diagram/plexus_diagram.h"
 #include "knowledge/diagnostic.h"
 #include "knowledge/innervation_table.h"
@@ -9,10 +10,6 @@
 #include <vector>
 
 namespace tavrel::cli {
-
-/// The picture frame of the window at its normal size: 649 × 287 dialog units of the 9-point
-/// "MS Shell Dlg" dialog font, taken as 1082 × 467 pixels.
-inline constexpr FrameRect defaultFrame{0, 0, 1082, 467};
 
 /// A knowledge base as the window holds it: the table and its diagram.
 struct LoadedKnowledgeBase {

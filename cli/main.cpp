@@ -18,7 +18,7 @@ Commands:
                   and warnings about suspicious content
   inspect FILE [--frame WIDTHxHEIGHT]
                   read a knowledge base, build its diagram in a frame of that size
-                  (default 1082x467 pixels, the window's picture at its normal size) and
+                  (default 1135x502 pixels, the window's picture at its normal size) and
                   print the table and the diagram as one JSON object
   diagnose FILE [--normal NAME]... [--abnormal NAME]... [--json]
                   localise a lesion from the muscles found normal and abnormal (each option
@@ -26,7 +26,7 @@ Commands:
                   possibilities, or with --json both lists and both texts as one JSON object
   render FILE -o OUT.svg|OUT.png [--frame WIDTHxHEIGHT]
                   draw the diagram as the window's picture frame shows it (default
-                  1082x467 pixels) into an SVG or PNG file
+                  1135x502 pixels) into an SVG or PNG file
   --help          show this help
   --version       show the version
 

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -31,29 +30,6 @@ struct RenderRequest {
     PictureFormat format = PictureFormat::svg;
     FrameRect frame = defaultFrame;
 };
-
-std::optional<std::int32_t> ParseFrameSide(std::string_view text)
-{
-    std::int32_t side = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || side < 1
-        || side > largestFrameSide)
-        return std::nullopt;
-    return side;
-}
-
-// "WIDTHxHEIGHT" as a frame at the origin.
-std::optional<FrameRect> ParseFrame(std::string_view text)
-{
-    auto cross = text.find('x');
-    if (cross == std::string_view::npos)
-        return std::nullopt;
-    auto width = ParseFrameSide(text.substr(0, cross));
-    auto height = ParseFrameSide(text.substr(cross + 1));
-    if (!width || !height)
-        return std::nullopt;
-    return FrameRect{0, 0, *width, *height};
-}
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view ending)
 {
@@ -83,7 +59,7 @@ std::optional<RenderRequest> ParseArguments(const Arguments& arguments)
         if ((argument == "-o" || argument == "--output") && hasValue) {
             request.output = arguments[++i];
         } else if (argument == "--frame" && hasValue) {
-            auto frame = ParseFrame(arguments[++i]);
+            auto frame = ParseFrameArgument(arguments[++i], 1, largestFrameSide);
             if (!frame)
                 return std::nullopt;
             request.frame = *frame;

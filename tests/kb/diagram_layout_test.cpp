@@ -127,7 +127,7 @@ TEST_P(StandardDiagram, EverySideBranchHasItsBox)
 // The window's picture frame at its normal size, and the size it is designed around.
 INSTANTIATE_TEST_SUITE_P(Frames, StandardDiagram,
     ::testing::Values(
-        FrameCase{"WindowPicture1082x467", 1082, 467}, FrameCase{"Frame1080x470", 1080, 470}),
+        FrameCase{"WindowPicture1135x502", 1135, 502}, FrameCase{"Frame1080x470", 1080, 470}),
     [](const ::testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
 
 } // namespace

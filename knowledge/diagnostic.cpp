@@ -6,10 +6,11 @@ namespace {
 
 std::string Format(const Diagnostic& diagnostic, const char* severity)
 {
-    std::string location = diagnostic.file;
+    std::string text = diagnostic.file;
     if (diagnostic.line > 0)
-        location += ":" + std::to_string(diagnostic.line);
-    return location + ": " + severity + ": " + diagnostic.message;
+        text.append(":").append(std::to_string(diagnostic.line));
+    text.append(": ").append(severity).append(": ").append(diagnostic.message);
+    return text;
 }
 
 } // namespace

@@ -24,9 +24,10 @@ constexpr std::size_t warningLimit = 200;
 std::string Quoted(std::string_view text)
 {
     constexpr std::size_t shown = 60;
-    if (text.size() > shown)
-        return "\"" + std::string(text.substr(0, shown)) + "...\"";
-    return "\"" + std::string(text) + "\"";
+    std::string quoted = "\"";
+    quoted.append(text.substr(0, shown));
+    quoted.append(text.size() > shown ? "...\"" : "\"");
+    return quoted;
 }
 
 std::string AsciiUpper(std::string_view text)

@@ -37,7 +37,7 @@ double PeakResidentMegabytes()
     return 0;
 }
 
-void LoadOnce(benchmark::State& state, const std::string& text)
+void LoadOnce(benchmark::State& state, const std::string& text, bool refused = false)
 {
     for (auto _ : state) {
         StringViewBuffer buffer(text);
@@ -45,8 +45,9 @@ void LoadOnce(benchmark::State& state, const std::string& text)
         tavrel::InnervationTable table;
         tavrel::PlexusDiagram diagram;
         diagram.frameRect = {0, 0, 1082, 467};
-        if (auto error = tavrel::LoadKnowledgeBase(in, "hostile.txt", table, diagram)) {
-            state.SkipWithError(tavrel::FormatError(*error).c_str());
+        auto error = tavrel::LoadKnowledgeBase(in, "hostile.txt", table, diagram);
+        if (error.has_value() != refused) {
+            state.SkipWithError(error ? tavrel::FormatError(*error).c_str() : "accepted");
             break;
         }
         benchmark::DoNotOptimize(diagram);
@@ -87,5 +88,18 @@ void LoadFiftyMegabyteLine(benchmark::State& state)
     LoadOnce(state, text);
 }
 BENCHMARK(LoadFiftyMegabyteLine)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// 100 MB of one control character: NUL bytes (one line) or carriage returns (one line too, as
+// a carriage return alone ends no line). Refused on line 1.
+void RefuseControlCharacters(benchmark::State& state)
+{
+    const std::string text(100'000'000, static_cast<char>(state.range(0)));
+    LoadOnce(state, text, true);
+}
+BENCHMARK(RefuseControlCharacters)
+    ->Arg('\0')
+    ->Arg('\r')
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 } // namespace

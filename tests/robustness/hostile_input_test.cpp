@@ -21,7 +21,7 @@
 namespace tavrel::robustness {
 namespace {
 
-constexpr FrameRect windowFrame{0, 0, 1082, 467};
+constexpr FrameRect windowFrame{0, 0, 1135, 502};
 
 struct Column {
     std::string tag; ///< "Muscle", "Peripheral  nerve", ...

@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/frame_argument.h"
 #include "cli/json_writer.h"
 #include "cli/knowledge_base.h"
 
@@ -17,7 +18,7 @@ constexpr std::int32_t largestFrameSide = 1000000;
 
 struct InspectRequest {
     std::string path;
-    FrameRect frame = defaultFrame;
+    FrameRect frame = normalPictureFrame;
 };
 
 std::optional<InspectRequest> ParseArguments(const Arguments& arguments)

@@ -21,7 +21,7 @@ std::optional<LoadedKnowledgeBase> LoadKnowledgeBaseForCommand(
 std::optional<InnervationTable> LoadForCommand(
     const std::string& path, std::vector<Diagnostic>* warnings)
 {
-    auto loaded = LoadKnowledgeBaseForCommand(path, defaultFrame, warnings);
+    auto loaded = LoadKnowledgeBaseForCommand(path, normalPictureFrame, warnings);
     if (!loaded)
         return std::nullopt;
     return std::move(loaded->table);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "cli/frame_argument.h"
 #include "diagram/plexus_diagram.h"
 #include "knowledge/diagnostic.h"
 #include "knowledge/innervation_table.h"
@@ -21,7 +20,7 @@ struct LoadedKnowledgeBase {
 /// that every command refuses the same files with the same message. Prints the error to
 /// standard error when the file is refused.
 std::optional<LoadedKnowledgeBase> LoadKnowledgeBaseForCommand(const std::string& path,
-    const FrameRect& frame = defaultFrame, std::vector<Diagnostic>* warnings = nullptr);
+    const FrameRect& frame = normalPictureFrame, std::vector<Diagnostic>* warnings = nullptr);
 
 /// The same for commands that need only the table.
 std::optional<InnervationTable> LoadForCommand(

@@ -1,4 +1,5 @@
 #include "cli/commands.h"
+#include "cli/frame_argument.h"
 #include "cli/knowledge_base.h"
 #include "render/image_export.h"
 #include "render/paint_diagram.h"
@@ -28,7 +29,7 @@ struct RenderRequest {
     std::string path;
     std::string output;
     PictureFormat format = PictureFormat::svg;
-    FrameRect frame = defaultFrame;
+    FrameRect frame = normalPictureFrame;
 };
 
 bool EndsWithIgnoringCase(std::string_view text, std::string_view ending)

@@ -67,6 +67,11 @@ struct FrameRect {
     friend bool operator==(const FrameRect&, const FrameRect&) = default;
 };
 
+/// The window's picture frame at its normal size: 649 × 287 dialog units, with the base units
+/// of 7 × 14 pixels that the window measures from its 9-point dialog font. Whatever lays out a
+/// diagram without the window (the command-line tool, tests, fuzzers) uses this frame.
+inline constexpr FrameRect normalPictureFrame{0, 0, 1135, 502};
+
 /// The seven segment colours: red, green, blue, yellow, magenta, cyan, white.
 std::vector<Colour> StandardColours();
 

@@ -65,7 +65,7 @@ bool SameTable(const InnervationTable& a, const InnervationTable& b)
 
 // The window's frame, and frames too small to hold anything.
 constexpr std::array<FrameRect, 3> frames
-    = {FrameRect{0, 0, 1135, 502}, FrameRect{0, 0, 1, 1}, FrameRect{0, 0, 0, 0}};
+    = {normalPictureFrame, FrameRect{0, 0, 1, 1}, FrameRect{0, 0, 0, 0}};
 
 struct Loaded {
     InnervationTable table;

@@ -21,8 +21,6 @@
 namespace tavrel::robustness {
 namespace {
 
-constexpr FrameRect windowFrame{0, 0, 1135, 502};
-
 struct Column {
     std::string tag; ///< "Muscle", "Peripheral  nerve", ...
     std::vector<std::string> values;
@@ -66,7 +64,7 @@ struct Loaded {
     PlexusDiagram diagram;
 };
 
-Loaded Load(const std::string& text, const FrameRect& frame = windowFrame)
+Loaded Load(const std::string& text, const FrameRect& frame = normalPictureFrame)
 {
     Loaded loaded;
     loaded.diagram.frameRect = frame;
@@ -130,7 +128,7 @@ TEST(HostileInput, ContentLineOfManyFieldsFlagsWhatItKnows)
         {row});
 
     Loaded loaded;
-    loaded.diagram.frameRect = windowFrame;
+    loaded.diagram.frameRect = normalPictureFrame;
     std::vector<Diagnostic> warnings;
     std::istringstream in(text);
     ASSERT_FALSE(LoadKnowledgeBase(in, "hostile.txt", loaded.table, loaded.diagram, &warnings));

@@ -52,7 +52,7 @@ void LoadOnce(benchmark::State& state, const std::string& text, bool refused = f
         }
         benchmark::DoNotOptimize(diagram);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
     state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
     state.counters["peak_rss_MB"] = PeakResidentMegabytes();
 }

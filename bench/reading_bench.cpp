@@ -38,7 +38,7 @@ void ReadKnowledgeBase(benchmark::State& state)
         }
         benchmark::DoNotOptimize(table);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
     state.counters["bytes"] = static_cast<double>(text.size());
 }
 
@@ -53,7 +53,7 @@ void GetlineFloor(benchmark::State& state)
             ++lines;
         benchmark::DoNotOptimize(lines);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
 }
 
 void ReadExampleFile(benchmark::State& state)

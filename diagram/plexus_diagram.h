@@ -93,6 +93,10 @@ struct PlexusDiagram {
     std::int32_t penWidth = 1;
     std::vector<DiagramNode> nodes;
 
+    /// The node at `index`, which must be a valid node index.
+    const DiagramNode& Node(std::int32_t index) const;
+    DiagramNode& Node(std::int32_t index);
+
     std::int32_t MuscleCount() const;
     std::int32_t LevelCount() const;
     std::int32_t LevelBegin(std::int32_t level) const;

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BranchLevelPhraseOnExample,
             "between ABNORMAL ABSENT and NORMAL ABSENT"},
         PhraseCase{"AbsentNormalNameAfterTheTableMuscles", {"NO SUCH MUSCLE"}, {"TRICEPS"},
             "between TRICEPS and NO SUCH MUSCLE"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 } // namespace
 } // namespace tavrel

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedExample, LocaliseLesionOnExample,
             {"RADIAL" + nerve + "(before TRICEPS)", "POSTERIOR CORD", "MIDDLE TRUNK",
                 "C7 radiculopathy"},
             {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST(LocaliseLesion, AppendsAfterWhatTheListsHold)
 {
@@ -177,7 +177,7 @@ TEST_P(TableGuard, RefusesTableAndEngineWritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Refused, TableGuard, ::testing::ValuesIn(GuardCases()),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST(TableGuard, AcceptsTheExample)
 {

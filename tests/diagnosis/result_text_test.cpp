@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedExample, DisplayTextOnExample,
         DisplayCase{"SingleAbnormalMuscle", {}, {"DELTOID"}, "",
             "AXILLARY   NERVE, POSTERIOR CORD, UPPER TRUNK, C5 SEGMENTS, C6 SEGMENTS, "},
         DisplayCase{"OnlyNormalMuscles", {"DELTOID"}, {}, "", ""}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 struct JoinCase {
     std::string name;
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, JoinResultTextCases,
         JoinCase{"ManyEntries",
             {"E1", "E2", "E3", "E4", "E5", "E6", "E7", "E8", "E9", "E10", "E11", "E12"},
             "E1, E2, E3, E4, E5, E6, E7, E8, E9, E10, E11, E12, "}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 } // namespace
 } // namespace tavrel

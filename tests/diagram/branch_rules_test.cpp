@@ -41,7 +41,7 @@ TEST(BranchRules, GiveTheSameListsWhateverTheOrderOfTheRows)
 TEST(BranchRules, ListOnlySideBranchesUnderACord)
 {
     auto diagram = BuildFromText(KnowledgeBaseText(forearm, forearmRows));
-    auto node = [&](const char* name) { return diagram.nodes[NodeNamed(diagram, name)]; };
+    auto node = [&](const char* name) { return diagram.Node(NodeNamed(diagram, name)); };
     EXPECT_EQ(node("POSTERIOR").branches, (Members{NodeNamed(diagram, "THORACODORSAL")}));
     EXPECT_TRUE(node("LATERAL").branches.empty())
         << "MEDIAN is a main nerve and the interosseous nerve hangs from MEDIAN";
@@ -54,15 +54,15 @@ TEST(BranchRules, HangTheInterosseousNerveFromMedianOnly)
     auto diagram = BuildFromText(KnowledgeBaseText(forearm, forearmRows));
     std::int32_t interosseous = NodeNamed(diagram, "ANTERIOR INTEROSSEUS NERVE OF MEDIAN");
     EXPECT_EQ(diagram.interosseousNode, interosseous);
-    EXPECT_TRUE(diagram.nodes[interosseous].isBranch);
-    EXPECT_EQ(diagram.nodes[NodeNamed(diagram, "MEDIAN")].branches, (Members{interosseous}));
+    EXPECT_TRUE(diagram.Node(interosseous).isBranch);
+    EXPECT_EQ(diagram.Node(NodeNamed(diagram, "MEDIAN")).branches, (Members{interosseous}));
     for (const DiagramNode& node : diagram.nodes) {
         for (const LineBundle& bundle : node.bundles)
             EXPECT_EQ(std::count(bundle.members.begin(), bundle.members.end(), interosseous), 0)
                 << node.name;
     }
-    EXPECT_EQ(diagram.nodes[interosseous].muscles, (Members{2, 3})) << "its own lines stay";
-    EXPECT_EQ(diagram.nodes[interosseous].bundles.at(0).members, (Members{2, 3}));
+    EXPECT_EQ(diagram.Node(interosseous).muscles, (Members{2, 3})) << "its own lines stay";
+    EXPECT_EQ(diagram.Node(interosseous).bundles.at(0).members, (Members{2, 3}));
 }
 
 struct NamingCase {
@@ -79,7 +79,7 @@ TEST_P(NerveNaming, DecidesWhichNervesAreSideBranches)
     auto diagram = BuildFromText(testing::NervesOnlyText("A", c.nerves, {"A, a"}));
     std::vector<bool> isBranch;
     for (std::int32_t n = diagram.LevelBegin(1); n < diagram.LevelEnd(1); ++n)
-        isBranch.push_back(diagram.nodes[n].isBranch);
+        isBranch.push_back(diagram.Node(n).isBranch);
     EXPECT_EQ(isBranch, c.isBranch);
 }
 
@@ -94,14 +94,14 @@ INSTANTIATE_TEST_SUITE_P(BranchRules, NerveNaming,
         NamingCase{"only_the_first_interosseous_is_a_branch",
             "ULNAR, ANTERIOR INTEROSSEUS NERVE OF MEDIAN, ANTERIOR INTEROSSEUS NERVE OF MEDIAN",
             {false, true, false}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(BranchRules, UseTheFirstMedianWhenTwoAreListed)
 {
     auto diagram = BuildFromText(testing::NervesOnlyText(
         "A", "MEDIAN, ANTERIOR INTEROSSEUS NERVE OF MEDIAN, MEDIAN", {"A, a, MEDIAN"}));
-    EXPECT_EQ(diagram.nodes[1].branches, (Members{2}));
-    EXPECT_TRUE(diagram.nodes[3].branches.empty());
+    EXPECT_EQ(diagram.Node(1).branches, (Members{2}));
+    EXPECT_TRUE(diagram.Node(3).branches.empty());
 }
 
 TEST(BranchRules, LeaveTheInterosseousNodeUnsetWithoutThatNerve)
@@ -110,7 +110,7 @@ TEST(BranchRules, LeaveTheInterosseousNodeUnsetWithoutThatNerve)
         KnowledgeBaseText({"A", "RADIAL, SUPRASCAPULAR", "POSTERIOR", "UPPER", "C5"},
             {"A, a, SUPRASCAPULAR, POSTERIOR, UPPER, C5"}));
     EXPECT_EQ(diagram.interosseousNode, -1);
-    EXPECT_EQ(diagram.nodes[NodeNamed(diagram, "POSTERIOR")].branches,
+    EXPECT_EQ(diagram.Node(NodeNamed(diagram, "POSTERIOR")).branches,
         (Members{NodeNamed(diagram, "SUPRASCAPULAR")}));
 }
 
@@ -122,8 +122,8 @@ TEST(BranchRules, TakeTheInterosseousOutOfTheCordsEvenWithoutMedian)
             "B, b, ANTERIOR INTEROSSEUS NERVE OF MEDIAN, MEDIAL, LOWER, C8"}));
     std::int32_t interosseous = NodeNamed(diagram, "ANTERIOR INTEROSSEUS NERVE OF MEDIAN");
     EXPECT_EQ(diagram.interosseousNode, interosseous);
-    EXPECT_TRUE(diagram.nodes[interosseous].isBranch);
-    EXPECT_EQ(diagram.nodes[NodeNamed(diagram, "MEDIAL")].bundles.at(0).members,
+    EXPECT_TRUE(diagram.Node(interosseous).isBranch);
+    EXPECT_EQ(diagram.Node(NodeNamed(diagram, "MEDIAL")).bundles.at(0).members,
         (Members{NodeNamed(diagram, "ULNAR")}));
     for (const DiagramNode& node : diagram.nodes)
         EXPECT_EQ(std::count(node.branches.begin(), node.branches.end(), interosseous), 0)
@@ -136,10 +136,10 @@ TEST(BranchRules, ApplyToASingleLevelAfterTheMuscles)
         "MEDIAN, ANTERIOR INTEROSSEUS NERVE OF MEDIAN, SUPRASCAPULAR",
         {"A, a, MEDIAN", "B, b, ANTERIOR INTEROSSEUS NERVE OF MEDIAN", "C, c, SUPRASCAPULAR"}));
     ASSERT_EQ(diagram.LevelCount(), 1);
-    EXPECT_FALSE(diagram.nodes[3].isBranch);
-    EXPECT_TRUE(diagram.nodes[4].isBranch);
-    EXPECT_TRUE(diagram.nodes[5].isBranch);
-    EXPECT_EQ(diagram.nodes[3].branches, (Members{4}));
+    EXPECT_FALSE(diagram.Node(3).isBranch);
+    EXPECT_TRUE(diagram.Node(4).isBranch);
+    EXPECT_TRUE(diagram.Node(5).isBranch);
+    EXPECT_EQ(diagram.Node(3).branches, (Members{4}));
     EXPECT_EQ(diagram.interosseousNode, 4);
 }
 

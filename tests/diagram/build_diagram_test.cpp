@@ -84,7 +84,7 @@ TEST(BuildDiagram, SendsOnlyTheFirstValueOfALevelOnward)
         = BuildFromText(KnowledgeBaseText(limb, {"A, a, RADIAL, POSTERIOR, MEDIAL, UPPER, C5"}));
     std::int32_t radial = NodeNamed(diagram, "RADIAL");
     std::int32_t posterior = NodeNamed(diagram, "POSTERIOR");
-    auto node = [&](const char* name) { return diagram.nodes[NodeNamed(diagram, name)]; };
+    auto node = [&](const char* name) { return diagram.Node(NodeNamed(diagram, name)); };
     EXPECT_EQ(node("POSTERIOR").bundles.at(0).members, (Members{radial}));
     EXPECT_EQ(node("MEDIAL").bundles.at(0).members, (Members{radial}));
     EXPECT_EQ(node("UPPER").bundles.at(0).members, (Members{posterior}));
@@ -94,7 +94,7 @@ TEST(BuildDiagram, JoinsANerveStraightToTheFirstDeeperValueItsRowNames)
 {
     auto diagram = BuildFromText(
         KnowledgeBaseText(limb, {"A, a, RADIAL, UPPER, C5", "B, b, ULNAR, C6, C7"}));
-    auto node = [&](const char* name) { return diagram.nodes[NodeNamed(diagram, name)]; };
+    auto node = [&](const char* name) { return diagram.Node(NodeNamed(diagram, name)); };
     std::int32_t radial = NodeNamed(diagram, "RADIAL");
     std::int32_t ulnar = NodeNamed(diagram, "ULNAR");
     EXPECT_EQ(node("UPPER").bundles.at(0).members, (Members{radial}));

@@ -68,7 +68,7 @@ class FourLevelLayout : public ::testing::Test {
 protected:
     const DiagramNode& Node(const char* name) const
     {
-        return diagram.nodes[NodeNamed(diagram, name)];
+        return diagram.Node(NodeNamed(diagram, name));
     }
     PlexusDiagram diagram = BuildFromText(KnowledgeBaseText(fourLevels, RadialRows()), 1000, 480);
 };
@@ -97,7 +97,7 @@ TEST_F(FourLevelLayout, GivesEveryMainNerveAnEqualShareOfTheHeight)
 {
     std::vector<Box> nerves;
     for (std::int32_t n = diagram.LevelBegin(1); n < diagram.LevelEnd(1); ++n)
-        nerves.push_back(BoxOf(diagram.nodes[n]));
+        nerves.push_back(BoxOf(diagram.Node(n)));
     EXPECT_EQ(nerves,
         (std::vector<Box>{{400, 0, 550, 80}, {400, 80, 550, 160}, {400, 160, 550, 240},
             {400, 240, 550, 320}, {400, 320, 550, 400}, {400, 400, 550, 480}}));
@@ -105,9 +105,9 @@ TEST_F(FourLevelLayout, GivesEveryMainNerveAnEqualShareOfTheHeight)
 
 TEST_F(FourLevelLayout, LinesTheMusclesUpLeftOfTheirNerve)
 {
-    EXPECT_EQ(BoxOf(diagram.nodes[0]), (Box{350, 160, 400, 240}));
-    EXPECT_EQ(BoxOf(diagram.nodes[7]), (Box{0, 160, 50, 240}));
-    const DiagramNode& b = diagram.nodes[1];
+    EXPECT_EQ(BoxOf(diagram.Node(0)), (Box{350, 160, 400, 240}));
+    EXPECT_EQ(BoxOf(diagram.Node(7)), (Box{0, 160, 50, 240}));
+    const DiagramNode& b = diagram.Node(1);
     ASSERT_EQ(b.weight, 2);
     EXPECT_EQ(BoxOf(b), (Box{300, 160, 350, 240}));
     EXPECT_EQ(LabelOf(b), (Label{300, 192, 319, 204, 309, 198}));
@@ -123,14 +123,14 @@ TEST(Geometry, ClimbsTheSideBranchesOfAColumnsFirstNode)
         1000, 120);
     std::vector<Box> branches;
     for (const char* name : {"N1", "N2", "N3"})
-        branches.push_back(BoxOf(diagram.nodes[NodeNamed(diagram, name)]));
+        branches.push_back(BoxOf(diagram.Node(NodeNamed(diagram, name))));
     EXPECT_EQ(
         branches, (std::vector<Box>{{600, 60, 700, 80}, {600, 40, 700, 60}, {600, 20, 700, 40}}));
-    const DiagramNode& n1 = diagram.nodes[NodeNamed(diagram, "N1")];
+    const DiagramNode& n1 = diagram.Node(NodeNamed(diagram, "N1"));
     EXPECT_EQ(AnchorOf(n1), (Anchor{600, 60}));
     EXPECT_EQ(LabelOf(n1), (Label{594, 60, 600, 72, 597, 66}));
-    EXPECT_EQ(BoxOf(diagram.nodes[NodeNamed(diagram, "POSTERIOR")]), (Box{600, 60, 800, 120}));
-    const DiagramNode& b = diagram.nodes[1];
+    EXPECT_EQ(BoxOf(diagram.Node(NodeNamed(diagram, "POSTERIOR"))), (Box{600, 60, 800, 120}));
+    const DiagramNode& b = diagram.Node(1);
     EXPECT_EQ(BoxOf(b), (Box{600, 60, 700, 80})) << "a side branch's muscle fills its box";
     EXPECT_EQ(b.labelTop, 60) << "with its label at the top";
 }
@@ -148,19 +148,19 @@ TEST(Geometry, RaisesTheInterosseousNerveInFrontOfItsPlaceInTheMedianRow)
     auto diagram
         = MedianRow({"PT, PT, MEDIAN", "FCR, FCR, MEDIAN", "FPL, FPL, MEDIAN, " + interosseous,
             "PQ, PQ, MEDIAN, " + interosseous, "APB, APB, MEDIAN"});
-    const DiagramNode& sub = diagram.nodes[diagram.interosseousNode];
+    const DiagramNode& sub = diagram.Node(diagram.interosseousNode);
     EXPECT_EQ(BoxOf(sub), (Box{80, -240, 160, 240})) << "sharing the cell of PQ";
     EXPECT_EQ(AnchorOf(sub), (Anchor{120 + 2, 0})) << "moved right by its weight";
-    EXPECT_EQ(BoxOf(diagram.nodes[2]), (Box{0, -240, 80, 240})) << "FPL follows it, raised";
-    EXPECT_EQ(BoxOf(diagram.nodes[3]), (Box{80, 0, 160, 480})) << "PQ stays in the row";
-    EXPECT_EQ(BoxOf(diagram.nodes[4]), (Box{0, 0, 80, 480}));
+    EXPECT_EQ(BoxOf(diagram.Node(2)), (Box{0, -240, 80, 240})) << "FPL follows it, raised";
+    EXPECT_EQ(BoxOf(diagram.Node(3)), (Box{80, 0, 160, 480})) << "PQ stays in the row";
+    EXPECT_EQ(BoxOf(diagram.Node(4)), (Box{0, 0, 80, 480}));
 }
 
 TEST(Geometry, PutsALateInterosseousNerveAtTheEndOfTheRow)
 {
     auto diagram = MedianRow({"PT, PT, MEDIAN", "FCR, FCR, MEDIAN", "PQ, PQ, " + interosseous});
-    EXPECT_EQ(BoxOf(diagram.nodes[diagram.interosseousNode]), (Box{-200, -240, 0, 240}));
-    EXPECT_EQ(BoxOf(diagram.nodes[3]), (Box{-400, -240, -200, 240}));
+    EXPECT_EQ(BoxOf(diagram.Node(diagram.interosseousNode)), (Box{-200, -240, 0, 240}));
+    EXPECT_EQ(BoxOf(diagram.Node(3)), (Box{-400, -240, -200, 240}));
 }
 
 void ExpectUnplaced(const DiagramNode& node)
@@ -174,23 +174,23 @@ TEST(Geometry, LeavesNodesThatNoStepPlacesAtZero)
 {
     auto withoutMuscles = MedianRow({"PT, PT, MEDIAN"});
     ASSERT_NE(withoutMuscles.interosseousNode, -1);
-    ExpectUnplaced(withoutMuscles.nodes[withoutMuscles.interosseousNode]);
+    ExpectUnplaced(withoutMuscles.Node(withoutMuscles.interosseousNode));
 
     auto sideBranch = BuildFromText(testing::NervesOnlyText(
         "A, B", "RADIAL, SUPRASCAPULAR", {"A, a, RADIAL", "B, b, SUPRASCAPULAR"}));
-    ExpectUnplaced(sideBranch.nodes[NodeNamed(sideBranch, "SUPRASCAPULAR")]);
+    ExpectUnplaced(sideBranch.Node(NodeNamed(sideBranch, "SUPRASCAPULAR")));
 }
 
 TEST(Geometry, PlacesASideBranchWithoutMusclesAsABoxAlone)
 {
     auto diagram = BuildFromText(KnowledgeBaseText(fourLevels, {"A, a, RADIAL, POSTERIOR, C5"}));
-    const DiagramNode& cord = diagram.nodes[NodeNamed(diagram, "POSTERIOR")];
-    ASSERT_EQ(diagram.nodes[NodeNamed(diagram, "C5")].branches,
+    const DiagramNode& cord = diagram.Node(NodeNamed(diagram, "POSTERIOR"));
+    ASSERT_EQ(diagram.Node(NodeNamed(diagram, "C5")).branches,
         (std::vector<std::int32_t>{NodeNamed(diagram, "POSTERIOR")}));
     ASSERT_TRUE(cord.muscles.empty());
     EXPECT_EQ(BoxOf(cord), (Box{850, 48, 925, 96}));
     EXPECT_EQ(AnchorOf(cord), (Anchor{850, 48}));
-    EXPECT_EQ(BoxOf(diagram.nodes[0]), (Box{0, 160, 400, 240})) << "the only muscle of any row";
+    EXPECT_EQ(BoxOf(diagram.Node(0)), (Box{0, 160, 400, 240})) << "the only muscle of any row";
 }
 
 TEST(Geometry, FlattensBoxesWhenALevelOutnumbersHalfTheHeight)
@@ -200,10 +200,10 @@ TEST(Geometry, FlattensBoxesWhenALevelOutnumbersHalfTheHeight)
             {"A, a, RADIAL, POSTERIOR, C1", "A, a, N1, C2, C3"}),
         1000, 10);
     for (std::int32_t n = diagram.LevelBegin(3); n < diagram.LevelEnd(3); ++n) {
-        EXPECT_EQ(diagram.nodes[n].boxTop, 0);
-        EXPECT_EQ(diagram.nodes[n].boxBottom, 0);
+        EXPECT_EQ(diagram.Node(n).boxTop, 0);
+        EXPECT_EQ(diagram.Node(n).boxBottom, 0);
     }
-    EXPECT_EQ(BoxOf(diagram.nodes[NodeNamed(diagram, "N1")]).bottom, 0);
+    EXPECT_EQ(BoxOf(diagram.Node(NodeNamed(diagram, "N1"))).bottom, 0);
 }
 
 struct FrameCase {
@@ -221,7 +221,7 @@ TEST_P(OddFrames, StillFollowTheFormulas)
         = BuildFromText(KnowledgeBaseText(fourLevels, RadialRows()), frame.width, frame.height);
     EXPECT_EQ(diagram.frameWidth, frame.width);
     EXPECT_EQ(diagram.frameHeight, frame.height);
-    const DiagramNode& radial = diagram.nodes[NodeNamed(diagram, "RADIAL")];
+    const DiagramNode& radial = diagram.Node(NodeNamed(diagram, "RADIAL"));
     EXPECT_EQ(radial.boxLeft, (2 * frame.width) / 5);
     EXPECT_EQ(radial.boxTop, 2 * (frame.height / 6));
 }
@@ -229,19 +229,19 @@ TEST_P(OddFrames, StillFollowTheFormulas)
 INSTANTIATE_TEST_SUITE_P(Geometry, OddFrames,
     ::testing::Values(FrameCase{"empty", 0, 0}, FrameCase{"one_pixel", 1, 1},
         FrameCase{"negative", -100, -50}, FrameCase{"negative_width", -7, 300}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Geometry, SaturatesTheLabelOfAHugeNameInsteadOfOverflowing)
 {
     PlexusDiagram diagram;
     diagram.nodes.resize(1);
-    diagram.nodes[0].name.assign(18'000'000, 'N'); // 18e6 × 12 × 10 exceeds 32 bits
+    diagram.Node(0).name.assign(18'000'000, 'N'); // 18e6 × 12 × 10 exceeds 32 bits
     PlaceCentredBox(diagram, 0, {0, 10, 48, 150});
     constexpr auto largest = std::numeric_limits<std::int32_t>::max();
-    EXPECT_EQ(diagram.nodes[0].labelRight, largest);
-    EXPECT_EQ(diagram.nodes[0].labelCentreX, (std::int64_t{largest} + 10) / 2);
+    EXPECT_EQ(diagram.Node(0).labelRight, largest);
+    EXPECT_EQ(diagram.Node(0).labelCentreX, (std::int64_t{largest} + 10) / 2);
     PlaceSideBranch(diagram, 0, {0, 10, 48, 150});
-    EXPECT_EQ(diagram.nodes[0].labelLeft, 10 - 54'000'000);
+    EXPECT_EQ(diagram.Node(0).labelLeft, 10 - 54'000'000);
 }
 
 } // namespace

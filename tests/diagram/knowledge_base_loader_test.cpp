@@ -35,10 +35,10 @@ TEST_F(Loader, BuildsTheExampleInTheCallersFrame)
     EXPECT_TRUE(diagram.built);
     EXPECT_EQ(diagram.frameWidth, 1000);
     EXPECT_EQ(diagram.interosseousNode, -1) << "the example has no interosseous nerve";
-    const DiagramNode& radial = diagram.nodes[testing::NodeNamed(diagram, "RADIAL")];
+    const DiagramNode& radial = diagram.Node(testing::NodeNamed(diagram, "RADIAL"));
     EXPECT_EQ(radial.boxTop, 320);
     EXPECT_EQ(radial.muscles, (std::vector<std::int32_t>{2, 3}));
-    EXPECT_EQ(diagram.nodes[3].boxLeft, 0) << "TRICEPS in the second cell of the radial row";
+    EXPECT_EQ(diagram.Node(3).boxLeft, 0) << "TRICEPS in the second cell of the radial row";
 }
 
 TEST_F(Loader, KeepsTheCallersColoursAndFont)
@@ -94,8 +94,8 @@ TEST_F(Loader, LaysOutASingleLevelAfterTheMuscles)
             {"A, a, MEDIAN", "B, b, ANTERIOR INTEROSSEUS NERVE OF MEDIAN"});
     ASSERT_EQ(LoadText(text, "k1.txt", table, diagram), std::nullopt);
     EXPECT_EQ(diagram.LevelCount(), 1);
-    EXPECT_EQ(diagram.nodes[2].boxLeft, 400);
-    EXPECT_EQ(diagram.nodes[3].boxLeft, -400) << "the interosseous nerve after MEDIAN's muscle";
+    EXPECT_EQ(diagram.Node(2).boxLeft, 400);
+    EXPECT_EQ(diagram.Node(3).boxLeft, -400) << "the interosseous nerve after MEDIAN's muscle";
 }
 
 struct Refusal {
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Loader, LoaderRefusal,
             "refused.txt: error: no row names a muscle of the main nerves of column "
             "\"PERIPHERAL  NERVE\" ("
                 + mainNerveNames + "); the diagram needs at least one muscle row"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(Loader, RefusesAFileThatCannotBeOpened)
 {

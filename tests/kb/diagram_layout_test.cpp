@@ -128,7 +128,7 @@ TEST_P(StandardDiagram, EverySideBranchHasItsBox)
 INSTANTIATE_TEST_SUITE_P(Frames, StandardDiagram,
     ::testing::Values(
         FrameCase{"WindowPicture1135x502", 1135, 502}, FrameCase{"Frame1080x470", 1080, 470}),
-    [](const ::testing::TestParamInfo<FrameCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FrameCase>& testCase) { return testCase.param.name; });
 
 } // namespace
 } // namespace tavrel

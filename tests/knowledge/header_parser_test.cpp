@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Header, HeaderTokens,
         HeaderCase{"RepeatsAreKept", "<Muscle>A, A</Muscle><Muscle>A</Muscle>",
             {{"MUSCLE", {"A", "A"}}, {"MUSCLE", {"A"}}}},
         HeaderCase{"NoClosingTagNoColumn", "<Muscle>A, B", {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 } // namespace
 } // namespace tavrel

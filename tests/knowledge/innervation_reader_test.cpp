@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Reader, Refusals,
         RefusalCase{"UnknownMuscle", goodHeader + "<CONTENTS>\n\nA, a\nBiceps, b, K\n",
             "kb.txt:8: error: muscle \"BICEPS\" is not listed in the muscle column of the "
             "header, so it cannot be placed"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST(ReadInnervationFile, ReplacesEverythingOfThePreviousFile)
 {

@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineRules,
             {"a"}},
         LinesCase{"NulBytesAreOrdinary", std::string("a\0b\n", 4), {std::string("a\0b", 3)}},
         LinesCase{"EmptyFile", "", {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return testCase.param.name; });
 
 TEST(LineReader, ReadsLongLinesWholeAndCountsLines)
 {

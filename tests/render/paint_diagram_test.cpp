@@ -192,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, BundleColourTest,
         ColourCase{"PastTheColourTable", 10, 7, grey},
         ColourCase{"GrownColourTable", 10, 8, Colour{1, 2, 3}},
         ColourCase{"PastTheGrownColourTable", 11, 8, grey}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(HasBranch, FindsTheNodeAmongTheBranches)
 {

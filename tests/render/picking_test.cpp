@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(Boundary, PickingAtPoint,
         PickCase{"TwentyAboveTheOtherMuscle", 600, 380, "BETA"},
         PickCase{"TopLeftMostPoint", INT_MIN, INT_MIN, std::nullopt},
         PickCase{"BottomRightMostPoint", INT_MAX, INT_MAX, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PickingTest, LowerNodeIndexWinsWhenTwoLabelsAreNear)
 {

@@ -91,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, EscapeXmlTest,
             "A\xEF\xBF\xBD\xEF\xBF\xBD"
             "B"},
         EscapeCase{"TabStays", "A\tB", "A\tB"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace tavrel

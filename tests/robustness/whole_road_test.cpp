@@ -116,7 +116,7 @@ const Verdict verdicts[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Files, WholeRoad, ::testing::ValuesIn(verdicts),
-    [](const auto& info) { return fs::path(info.param.file).stem().string(); });
+    [](const auto& testCase) { return fs::path(testCase.param.file).stem().string(); });
 
 // A seed or finding added without a verdict above still has to pass the road.
 TEST(WholeRoadSweep, EveryStoredInputPasses)

@@ -37,7 +37,8 @@ const std::string infraspinatus = "INFRASPINATUS";
 const std::string triceps = "TRICEPS";
 const std::string anconeus = "ANCONEUS";
 const std::string brachioradialis = "BRACHIORADIALIS";
-const std::string ecr = "EXTENSOR CARPI RADIALIS";
+const std::string ecrLongus = "EXTENSOR CARPI RADIALIS LONGUS";
+const std::string ecrBrevis = "EXTENSOR CARPI RADIALIS BREVIS";
 const std::string supinator = "SUPINATOR";
 const std::string edc = "EXTENSOR DIGITORUM COMMUNIS";
 const std::string epb = "EXTENSOR POLLICIS BREVIS";
@@ -98,9 +99,9 @@ TEST_F(StandardKnowledgeBase, KnowsEveryMuscleTheTestsName)
     for (const std::string& name :
         {c5Paraspinal, c6Paraspinal, c7Paraspinal, c8Paraspinal, t1Paraspinal, rhomboids, serratus,
             pectoralisClavicular, latissimus, teresMajor, deltoid, teresMinor, biceps, brachialis,
-            supraspinatus, infraspinatus, triceps, anconeus, brachioradialis, ecr, supinator, edc,
-            epb, epl, eip, pronatorTeres, fcr, fds, fpl, fdpIndexMiddle, pronatorQuadratus, apb,
-            opponens, fcu, fdpRingLittle, adm, adductorPollicis, fdi})
+            supraspinatus, infraspinatus, triceps, anconeus, brachioradialis, ecrLongus, ecrBrevis,
+            supinator, edc, epb, epl, eip, pronatorTeres, fcr, fds, fpl, fdpIndexMiddle,
+            pronatorQuadratus, apb, opponens, fcu, fdpRingLittle, adm, adductorPollicis, fdi})
         EXPECT_GE(table_->MuscleIndexOf(name), 0) << name;
 }
 
@@ -166,9 +167,10 @@ INSTANTIATE_TEST_SUITE_P(RootsAndTrunks, TextbookPattern,
                 c5Paraspinal},
             {"C5 radiculopathy"}},
         PatternCase{"C6Radiculopathy", {rhomboids, edc, fdi, c5Paraspinal, c7Paraspinal},
-            {biceps, brachioradialis, pronatorTeres, fcr, ecr, c6Paraspinal}, {"C6 radiculopathy"}},
+            {biceps, brachioradialis, pronatorTeres, fcr, ecrLongus, c6Paraspinal},
+            {"C6 radiculopathy"}},
         PatternCase{"C6RadiculopathyOrUpperTrunkWithoutParaspinals", {rhomboids, edc, fdi},
-            {biceps, brachioradialis, pronatorTeres, fcr, ecr},
+            {biceps, brachioradialis, pronatorTeres, fcr, ecrLongus},
             {"UPPER TRUNK", "C6 radiculopathy"}},
         PatternCase{"C7Radiculopathy", {deltoid, biceps, supraspinatus, infraspinatus, fdi, adm},
             {pronatorTeres, fcr, triceps, anconeus, c7Paraspinal}, {"C7 radiculopathy"}},
@@ -180,6 +182,25 @@ INSTANTIATE_TEST_SUITE_P(RootsAndTrunks, TextbookPattern,
             {fdi, adm, apb, fpl, eip, fdpRingLittle, c8Paraspinal}, {"C8 radiculopathy"}},
         PatternCase{"LowerTrunk", {deltoid, biceps, pronatorTeres, fcr, c8Paraspinal, t1Paraspinal},
             {fdi, adm, apb, fpl, eip, fcu}, {"LOWER TRUNK"}}),
+    PatternName);
+
+// The normal muscles examiners sample as controls for their own main root: each rules out that
+// root's path only, not the minor roots it also receives, so the lesion under test stays.
+INSTANTIATE_TEST_SUITE_P(UsualControls, TextbookPattern,
+    ::testing::Values(
+        PatternCase{"UpperTrunkWithTricepsAndHandMuscleNormal",
+            {c5Paraspinal, c6Paraspinal, triceps, fdi},
+            {deltoid, biceps, brachioradialis, supraspinatus, infraspinatus}, {"UPPER TRUNK"}},
+        PatternCase{"UpperTrunkWithFlexorCarpiRadialisNormal", {rhomboids, serratus, fcr, edc},
+            {deltoid, biceps, brachioradialis, supraspinatus, infraspinatus}, {"UPPER TRUNK"}},
+        PatternCase{"C7RadiculopathyWithSerratusNormal", {serratus, deltoid, biceps, fdi},
+            {triceps, anconeus, pronatorTeres, fcr, c7Paraspinal}, {"C7 radiculopathy"}},
+        PatternCase{"C8RadiculopathyWithTricepsNormal",
+            {triceps, pronatorTeres, fcr, c7Paraspinal, t1Paraspinal},
+            {fdi, adm, apb, fpl, eip, c8Paraspinal}, {"C8 radiculopathy"}},
+        PatternCase{"LateralCordWithMedialCordForearmFlexorsNormal",
+            {deltoid, triceps, fpl, fcu, fdpRingLittle},
+            {biceps, brachialis, pronatorTeres, fcr, pectoralisClavicular}, {"LATERAL CORD"}}),
     PatternName);
 
 // Cords: muscles of two or more nerves abnormal, with the neighbouring cords' muscles normal.
@@ -197,10 +218,14 @@ INSTANTIATE_TEST_SUITE_P(Cords, TextbookPattern,
 // along the muscle column.
 INSTANTIATE_TEST_SUITE_P(Nerves, TextbookPattern,
     ::testing::Values(PatternCase{"RadialAtSpiralGroove", {deltoid, triceps, anconeus},
-                          {brachioradialis, ecr, supinator, edc, epl, eip},
+                          {brachioradialis, ecrLongus, ecrBrevis, supinator, edc, epl, eip},
                           {"RADIAL" + nerve + "(between BRACHIORADIALIS and ANCONEUS)"}},
-        PatternCase{"PosteriorInterosseous", {triceps, brachioradialis, ecr, supinator},
-            {edc, epb, epl, eip},
+        PatternCase{"RadialAtElbow", {triceps, brachioradialis, ecrLongus},
+            {ecrBrevis, supinator, edc, eip},
+            {"RADIAL" + nerve
+                + "(between EXTENSOR CARPI RADIALIS BREVIS and EXTENSOR CARPI RADIALIS LONGUS)"}},
+        PatternCase{"PosteriorInterosseous",
+            {triceps, brachioradialis, ecrLongus, ecrBrevis, supinator}, {edc, epb, epl, eip},
             {"RADIAL" + nerve + "(between EXTENSOR DIGITORUM COMMUNIS and SUPINATOR)"}},
         PatternCase{"MedianAtWrist", {fpl, fds, pronatorTeres}, {apb, opponens},
             {"MEDIAN" + nerve + "(between ABDUCTOR POLLICIS BREVIS and FLEXOR POLLICIS LONGUS)"}},
@@ -226,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Nerves, TextbookPattern,
                 + "(between ABDUCTOR DIGITI MINIMI and FLEXOR DIGITORUM PROFUNDUS RING AND "
                   "LITTLE)"}},
         PatternCase{"UlnarDeepPalmarBranch", {fcu, fdpRingLittle, adm}, {adductorPollicis, fdi},
-            {"ULNAR" + nerve + "(between ADDUCTOR POLLICIS and ABDUCTOR DIGITI MINIMI)"}},
+            {"ULNAR" + nerve + "(between FIRST DORSAL INTEROSSEOUS and ABDUCTOR DIGITI MINIMI)"}},
         PatternCase{"Axillary", {rhomboids, latissimus, teresMajor}, {deltoid, teresMinor},
             {"AXILLARY" + nerve + "(between DELTOID and TERES MAJOR)"}},
         PatternCase{"Musculocutaneous", {pectoralisClavicular, deltoid}, {biceps, brachialis},

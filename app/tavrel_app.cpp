@@ -15,7 +15,7 @@ CTavrelApp::CTavrelApp(int& argc, char** argv)
     setApplicationName("tavrel");
     setApplicationDisplayName("Tavrel");
     setApplicationVersion(TAVREL_VERSION);
-    setDesktopFileName("tavrel");
+    setDesktopFileName("org.tavrel.Tavrel");
     setWindowIcon(AppIcon());
 }
 

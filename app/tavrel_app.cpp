@@ -1,6 +1,7 @@
 #include "app/tavrel_app.h"
 
 #include "app/app_icon.h"
+#include "app/standard_knowledge_base.h"
 #include "app/tavrel_dlg.h"
 
 #include <QCommandLineParser>
@@ -14,7 +15,7 @@ CTavrelApp::CTavrelApp(int& argc, char** argv)
     setApplicationName("tavrel");
     setApplicationDisplayName("Tavrel");
     setApplicationVersion(TAVREL_VERSION);
-    setDesktopFileName("tavrel");
+    setDesktopFileName("org.tavrel.Tavrel");
     setWindowIcon(AppIcon());
 }
 
@@ -24,18 +25,22 @@ int CTavrelApp::InitInstance()
     parser.setApplicationDescription("Localise brachial plexus lesions from needle EMG findings.");
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument("FILE", "Knowledge base to load at start.", "[FILE]");
+    parser.addPositionalArgument("FILE",
+        "Knowledge base to load at start; without it, the standard knowledge base of the "
+        "upper limb that comes with Tavrel.",
+        "[FILE]");
     parser.process(*this);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         parser.showHelp(2);
 
+    const QString file
+        = files.isEmpty() ? FindStandardKnowledgeBase(applicationDirPath()) : files.constFirst();
     CTavrelDlg dialog;
-    if (!files.isEmpty()) {
+    if (!file.isEmpty()) {
         // Loaded once the dialog shows, so that the frame has its size and an error box its
         // parent window.
-        QTimer::singleShot(0, &dialog,
-            [&dialog, file = files.constFirst()] { dialog.LoadKnowledgeBaseFile(file); });
+        QTimer::singleShot(0, &dialog, [&dialog, file] { dialog.LoadKnowledgeBaseFile(file); });
     }
     dialog.exec();
     return 0;

@@ -10,8 +10,8 @@ class CTavrelApp : public QApplication {
 public:
     CTavrelApp(int& argc, char** argv);
 
-    /// Runs the main dialog modally, loading the knowledge base named on the command line
-    /// once the dialog shows. Returns the program's exit status.
+    /// Runs the main dialog modally, loading the knowledge base named on the command line, or
+    /// else the standard one, once the dialog shows. Returns the program's exit status.
     int InitInstance();
 };
 

@@ -1,0 +1,45 @@
+# bash completion for tavrel-cli                           -*- shell-script -*-
+
+# The commands of tavrel-cli, each with its options. A new command is added here.
+declare -gA _tavrel_cli_options=(
+    [check]=""
+    [diagnose]="--normal --abnormal --json"
+    [inspect]="--frame"
+    [render]="-o --frame"
+)
+
+_tavrel_cli()
+{
+    local cur prev words cword
+    _init_completion || return
+
+    if ((cword == 1)); then
+        COMPREPLY=($(compgen -W "${!_tavrel_cli_options[*]} --help --version" -- "$cur"))
+        return
+    fi
+    local command=${words[1]}
+    [[ -n ${_tavrel_cli_options[$command]+known} ]] || return
+
+    case $prev in
+        --frame)
+            # WIDTHxHEIGHT in pixels; the window's picture at its normal size is 1135x502.
+            COMPREPLY=($(compgen -W "1135x502" -- "$cur"))
+            return
+            ;;
+        -o | --output)
+            _filedir '@(svg|png)'
+            return
+            ;;
+        --normal | --abnormal)
+            # A muscle's name, which only the knowledge base knows.
+            return
+            ;;
+    esac
+
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W "${_tavrel_cli_options[$command]}" -- "$cur"))
+        return
+    fi
+    _filedir txt
+} &&
+    complete -F _tavrel_cli tavrel-cli

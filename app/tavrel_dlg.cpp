@@ -48,7 +48,6 @@ constexpr int kMostShrinkHeight = 207;
 // Room for the window's frame and title bar, which are unknown before it first shows.
 constexpr QSize kWindowFrameAllowance(10, 40);
 
-constexpr Resizing kStays{};
 constexpr Resizing kFillsTheRoom{.growWidth = true, .growHeight = true};
 constexpr Resizing kStaysAtTheBottom{.moveDown = true};
 constexpr Resizing kWidensAtTheBottom{.growWidth = true, .moveDown = true};

@@ -19,7 +19,7 @@ void SmallScreenTest::startsWithinTheScreen()
 {
     LoadedDialog window;
     const QRect available = window.dialog.screen()->availableGeometry();
-    QVERIFY2(window.dialog.height() + 40 > 423 * 14 / 8 || window.dialog.width() < 663 * 7 / 4,
+    QVERIFY2(window.dialog.size() != window.dialog.sizeHint(),
         "the screen holds the whole template: this test needs a smaller one");
     QVERIFY2(available.contains(window.dialog.frameGeometry()),
         qPrintable(QStringLiteral("%1 x %2 on %3 x %4")

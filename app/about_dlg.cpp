@@ -5,8 +5,22 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QVersionNumber>
 
 namespace tavrel::app {
+
+namespace {
+
+// The about box names the release by the first two numbers of the version: 1.0 for 1.0.0.1.
+QString VersionText()
+{
+    const QVersionNumber version = QVersionNumber::fromString(QStringLiteral(TAVREL_VERSION));
+    return QStringLiteral("Tavrel, 버전 %1.%2")
+        .arg(version.majorVersion())
+        .arg(version.minorVersion());
+}
+
+} // namespace
 
 CAboutDlg::CAboutDlg(QWidget* parent)
     : QDialog(parent,
@@ -29,7 +43,7 @@ CAboutDlg::CAboutDlg(QWidget* parent)
     auto* version = new QLabel(this);
     version->setObjectName("aboutVersion");
     version->setTextFormat(Qt::PlainText);
-    version->setText("Tavrel, 버전 1.0");
+    version->setText(VersionText());
     version->setGeometry(DialogUnitsToPixels(units, 42, 14, 114, 8));
 
     auto* ok = new QPushButton("확인", this);

@@ -13,7 +13,6 @@ CTavrelApp::CTavrelApp(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setApplicationName("tavrel");
-    setApplicationDisplayName("Tavrel");
     setApplicationVersion(TAVREL_VERSION);
     setDesktopFileName("org.tavrel.Tavrel");
     setWindowIcon(AppIcon());

@@ -3,17 +3,23 @@
 #include "app/about_dlg.h"
 #include "app/app_icon.h"
 #include "app/diagram_frame.h"
+#include "app/group_frame.h"
+#include "app/load_warnings_button.h"
+#include "app/printable_text.h"
 #include "app/resource_ids.h"
+#include "app/template_layout.h"
 #include "diagnosis/localise_lesion.h"
 #include "diagnosis/result_text.h"
+#include "diagram/build_diagram.h"
 #include "diagram/knowledge_base_loader.h"
 #include "knowledge/diagnostic.h"
 #include "render/picking.h"
 
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
-#include <QGroupBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -22,6 +28,10 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QToolButton>
 
 namespace tavrel::app {
 
@@ -29,24 +39,29 @@ namespace {
 
 constexpr auto kCaption = "Kestova";
 
-QPushButton* MakePushButton(const char* text, int id, QWidget* parent)
+// The template in dialog units, and how far the window may shrink below it: the picture frame
+// keeps 80 units of height and the result texts 80 of width.
+constexpr int kTemplateWidth = 663;
+constexpr int kTemplateHeight = 423;
+constexpr int kMostShrinkWidth = 225;
+constexpr int kMostShrinkHeight = 207;
+// Room for the window's frame and title bar, which are unknown before it first shows.
+constexpr QSize kWindowFrameAllowance(10, 40);
+
+constexpr Resizing kFillsTheRoom{.growWidth = true, .growHeight = true};
+constexpr Resizing kStaysAtTheBottom{.moveDown = true};
+constexpr Resizing kWidensAtTheBottom{.growWidth = true, .moveDown = true};
+
+QPushButton* MakePushButton(const char* text, int id, QKeyCombination shortcut, QWidget* parent)
 {
     auto* button = new QPushButton(text, parent);
     button->setObjectName(ControlObjectName(id));
     // No button is the default: Enter outside a push button ends the dialog.
     button->setAutoDefault(false);
     button->setDefault(false);
+    // An access key that leaves the caption as it reads.
+    button->setShortcut(shortcut);
     return button;
-}
-
-QLabel* MakeResultText(int id, QWidget* parent)
-{
-    auto* text = new QLabel(parent);
-    text->setObjectName(ControlObjectName(id));
-    text->setTextFormat(Qt::PlainText);
-    text->setWordWrap(true);
-    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return text;
 }
 
 QListWidget* MakeFindingList(int id, QWidget* parent)
@@ -59,17 +74,20 @@ QListWidget* MakeFindingList(int id, QWidget* parent)
     return list;
 }
 
-QRadioButton* MakeRadio(const char* text, int id, QWidget* parent)
+QRadioButton* MakeRadio(const char* text, int id, QKeyCombination shortcut, QWidget* parent)
 {
     auto* radio = new QRadioButton(text, parent);
     radio->setObjectName(ControlObjectName(id));
     radio->setAutoExclusive(true);
+    // Not a tab stop: chosen with the mouse or its access key.
+    radio->setFocusPolicy(Qt::ClickFocus);
+    radio->setShortcut(shortcut);
     return radio;
 }
 
-QGroupBox* MakeGroupBox(const char* title, const char* name, QWidget* parent)
+GroupFrame* MakeGroupFrame(const char* title, const char* name, QWidget* parent)
 {
-    auto* group = new QGroupBox(title, parent);
+    auto* group = new GroupFrame(title, parent);
     group->setObjectName(name);
     return group;
 }
@@ -79,6 +97,19 @@ bool IsEnterKey(const QKeyEvent& event)
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     const auto modifiers = event.modifiers() & ~Qt::KeypadModifier;
     return enter && modifiers == Qt::NoModifier;
+}
+
+bool IsEscapeKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Escape && event.modifiers() == Qt::NoModifier;
+}
+
+// A button that Enter presses: a push button or a tool button, not a radio button.
+QAbstractButton* PressableButton(QWidget* widget)
+{
+    if (auto* push = qobject_cast<QPushButton*>(widget))
+        return push;
+    return qobject_cast<QToolButton*>(widget);
 }
 
 } // namespace
@@ -92,63 +123,57 @@ CTavrelDlg::CTavrelDlg(QWidget* parent)
     setWindowIcon(AppIcon());
     setFont(DialogFont());
     units_ = MeasureBaseUnits(font());
-    setFixedSize(DialogUnitsToPixels(units_, 663, 423));
+    layout_ = new TemplateLayout(DialogUnitsToPixels(units_, kTemplateWidth, kTemplateHeight),
+        DialogUnitsToPixels(units_, kMostShrinkWidth, kMostShrinkHeight), this);
     CreateControls();
     CreateWindowMenu();
+    CreateShortcuts();
     normalRadio_->setChecked(true);
     loadButton_->setFocus();
+    resize(SizeForScreen());
 }
 
-QRect CTavrelDlg::Place(QWidget* control, int x, int y, int width, int height) const
+QSize CTavrelDlg::SizeForScreen() const
 {
-    const QRect pixels = DialogUnitsToPixels(units_, x, y, width, height);
-    control->setGeometry(pixels);
-    return pixels;
+    const QSize templateSize = layout_->sizeHint();
+    const QScreen* where = screen();
+    if (!where)
+        return templateSize;
+    const QSize room = where->availableGeometry().size() - kWindowFrameAllowance;
+    return templateSize.boundedTo(room).expandedTo(layout_->minimumSize());
+}
+
+void CTavrelDlg::Place(QWidget* control, int x, int y, int width, int height, Resizing resizing)
+{
+    layout_->Place(control, DialogUnitsToPixels(units_, x, y, width, height), resizing);
 }
 
 void CTavrelDlg::CreateControls()
 {
-    // Created in tab order; the group boxes are only drawn and go to the back.
-    loadButton_ = MakePushButton("Load", kLoadButton, this);
-    Place(loadButton_, 288, 310, 44, 19);
+    // Created in tab order; the group frames are only drawn and go to the back.
+    loadButton_ = MakePushButton("Load", kLoadButton, Qt::ALT | Qt::Key_L, this);
+    Place(loadButton_, 288, 310, 44, 19, kStaysAtTheBottom);
 
     const QRect frame = DialogUnitsToPixels(units_, 7, 7, 649, 287);
     pictureFrame_ = new DiagramFrame(diagram_, frame.size(), this);
     pictureFrame_->setObjectName(ControlObjectName(kPictureFrame));
-    pictureFrame_->setGeometry(frame);
+    layout_->Place(pictureFrame_, frame, kFillsTheRoom);
 
-    diagnosisButton_ = MakePushButton("Diagnosis", kDiagnosisButton, this);
-    Place(diagnosisButton_, 288, 336, 44, 18);
+    diagnosisButton_ = MakePushButton("Diagnosis", kDiagnosisButton, Qt::ALT | Qt::Key_D, this);
+    Place(diagnosisButton_, 288, 336, 44, 18, kStaysAtTheBottom);
 
-    auto* needleGroup = MakeGroupBox("Needle EMG", "needleEmgGroup", this);
-    Place(needleGroup, 8, 300, 331, 113);
+    auto* needleGroup = MakeGroupFrame("Needle EMG", "needleEmgGroup", this);
+    Place(needleGroup, 8, 300, 331, 113, kStaysAtTheBottom);
+    CreateResultControls();
+    CreateFindingControls();
 
-    impressionText_ = MakeResultText(kImpressionText, this);
-    Place(impressionText_, 356, 312, 292, 36);
-    othersText_ = MakeResultText(kOthersText, this);
-    Place(othersText_, 356, 374, 292, 33);
+    // Over the frame's corner, where the diagram leaves room; shown after loads with warnings.
+    warningsButton_ = new LoadWarningsButton(this);
+    warningsButton_->move(frame.topLeft() + QPoint(2, 2));
 
-    normalList_ = MakeFindingList(kNormalList, this);
-    Place(normalList_, 13, 324, 131, 84);
-    abnormalList_ = MakeFindingList(kAbnormalList, this);
-    Place(abnormalList_, 153, 323, 128, 85);
-
-    normalRadio_ = MakeRadio("Normal Muscle", kNormalRadio, this);
-    Place(normalRadio_, 15, 310, 58, 11);
-    abnormalRadio_ = MakeRadio("Abnormal Muscle", kAbnormalRadio, this);
-    Place(abnormalRadio_, 155, 310, 69, 11);
-
-    deleteButton_ = MakePushButton("Delete", kDeleteButton, this);
-    Place(deleteButton_, 288, 363, 44, 19);
-    clearButton_ = MakePushButton("Clear", kClearButton, this);
-    Place(clearButton_, 288, 388, 44, 19);
-
-    auto* impressionGroup = MakeGroupBox("IMPRESSION", "impressionGroup", this);
-    Place(impressionGroup, 349, 300, 305, 57);
-    auto* othersGroup = MakeGroupBox("Other possibilities", "otherPossibilitiesGroup", this);
-    Place(othersGroup, 351, 363, 302, 49);
-    for (QGroupBox* group : {needleGroup, impressionGroup, othersGroup})
-        group->lower();
+    needleGroup->lower();
+    impression_.group->lower();
+    others_.group->lower();
 
     connect(loadButton_, &QPushButton::clicked, this, &CTavrelDlg::OnLoad);
     connect(diagnosisButton_, &QPushButton::clicked, this, &CTavrelDlg::OnDiagnosis);
@@ -156,14 +181,62 @@ void CTavrelDlg::CreateControls()
     connect(clearButton_, &QPushButton::clicked, this, &CTavrelDlg::OnClear);
 }
 
+void CTavrelDlg::CreateResultControls()
+{
+    impression_ = MakeResultBox("IMPRESSION", ControlObjectName(kImpressionText), this);
+    impression_.group->setObjectName("impressionGroup");
+    Place(impression_.scroller, 356, 312, 292, 36, kWidensAtTheBottom);
+    others_ = MakeResultBox("Other possibilities", ControlObjectName(kOthersText), this);
+    others_.group->setObjectName("otherPossibilitiesGroup");
+    Place(others_.scroller, 356, 374, 292, 33, kWidensAtTheBottom);
+    Place(impression_.group, 349, 300, 305, 57, kWidensAtTheBottom);
+    Place(others_.group, 351, 363, 302, 49, kWidensAtTheBottom);
+}
+
+void CTavrelDlg::CreateFindingControls()
+{
+    normalList_ = MakeFindingList(kNormalList, this);
+    Place(normalList_, 13, 324, 131, 84, kStaysAtTheBottom);
+    abnormalList_ = MakeFindingList(kAbnormalList, this);
+    Place(abnormalList_, 153, 323, 128, 85, kStaysAtTheBottom);
+
+    normalRadio_ = MakeRadio("Normal Muscle", kNormalRadio, Qt::ALT | Qt::Key_N, this);
+    Place(normalRadio_, 15, 310, 58, 11, kStaysAtTheBottom);
+    abnormalRadio_ = MakeRadio("Abnormal Muscle", kAbnormalRadio, Qt::ALT | Qt::Key_A, this);
+    Place(abnormalRadio_, 155, 310, 69, 11, kStaysAtTheBottom);
+
+    deleteButton_ = MakePushButton("Delete", kDeleteButton, Qt::ALT | Qt::Key_E, this);
+    Place(deleteButton_, 288, 363, 44, 19, kStaysAtTheBottom);
+    clearButton_ = MakePushButton("Clear", kClearButton, Qt::ALT | Qt::Key_C, this);
+    Place(clearButton_, 288, 388, 44, 19, kStaysAtTheBottom);
+
+    for (QListWidget* list : {normalList_, abnormalList_}) {
+        QAbstractItemModel* model = list->model();
+        connect(model, &QAbstractItemModel::rowsInserted, this, &CTavrelDlg::MarkResultsOutOfDate);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &CTavrelDlg::MarkResultsOutOfDate);
+    }
+}
+
 void CTavrelDlg::CreateWindowMenu()
 {
     windowMenu_ = new QMenu(this);
     windowMenu_->setObjectName("windowMenu");
-    windowMenu_->addAction("닫기(&C)", this, &QDialog::reject);
+    windowMenu_->addAction("닫기(&C)", this, &QWidget::close);
     windowMenu_->addSeparator();
     QAction* about = windowMenu_->addAction(kAboutMenuText, this, &CTavrelDlg::OnAbout);
     about->setObjectName("aboutAction");
+    about->setShortcut(QKeySequence::HelpContents);
+    // Also while the menu is closed.
+    addAction(about);
+}
+
+void CTavrelDlg::CreateShortcuts()
+{
+    // Delete in a list takes that list's selected entry, whatever the radio buttons choose.
+    for (QListWidget* list : {normalList_, abnormalList_}) {
+        new QShortcut(
+            QKeySequence::Delete, list, [list] { DeleteSelectedEntry(*list); }, Qt::WidgetShortcut);
+    }
 }
 
 void CTavrelDlg::OnAbout()
@@ -180,16 +253,58 @@ void CTavrelDlg::contextMenuEvent(QContextMenuEvent* event)
 
 void CTavrelDlg::keyPressEvent(QKeyEvent* event)
 {
-    if (!IsEnterKey(*event)) {
+    const bool enter = IsEnterKey(*event);
+    if (!enter && !IsEscapeKey(*event)) {
         QDialog::keyPressEvent(event);
         return;
     }
-    // Enter presses the push button that has the focus; anywhere else it ends the dialog.
-    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+    event->accept();
+    // Enter presses the button that has the focus.
+    if (QAbstractButton* button = enter ? PressableButton(focusWidget()) : nullptr) {
         button->click();
         return;
     }
-    accept();
+    // Anywhere else Enter and Escape end the dialog, but never with findings in the lists:
+    // a stray key must not throw away an examination.
+    if (HasFindings())
+        return;
+    if (enter)
+        accept();
+    else
+        reject();
+}
+
+void CTavrelDlg::closeEvent(QCloseEvent* event)
+{
+    if (HasFindings() && !ConfirmDiscardFindings()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+bool CTavrelDlg::HasFindings() const
+{
+    return normalList_->count() > 0 || abnormalList_->count() > 0;
+}
+
+bool CTavrelDlg::ConfirmDiscardFindings()
+{
+    QMessageBox ask(QMessageBox::Question, kCaption,
+        QString("The finding lists hold %1 normal and %2 abnormal muscles. Close the window and "
+                "discard them?")
+            .arg(normalList_->count())
+            .arg(abnormalList_->count()),
+        QMessageBox::Discard | QMessageBox::Cancel, this);
+    ask.setObjectName("discardFindingsBox");
+    ask.setDefaultButton(QMessageBox::Cancel);
+    return ask.exec() == QMessageBox::Discard;
+}
+
+void CTavrelDlg::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    FollowFrameSize();
 }
 
 void CTavrelDlg::StoreFrameRect()
@@ -197,10 +312,24 @@ void CTavrelDlg::StoreFrameRect()
     diagram_.frameRect = {0, 0, pictureFrame_->width(), pictureFrame_->height()};
 }
 
+void CTavrelDlg::FollowFrameSize()
+{
+    const FrameRect now{0, 0, pictureFrame_->width(), pictureFrame_->height()};
+    if (now == diagram_.frameRect)
+        return;
+    StoreFrameRect();
+    if (!diagram_.built)
+        return;
+    // The loaded table is one the diagram was built from, so it lays out again as it did.
+    BuildDiagram(diagram_, table_.rows, table_.columns, table_.columnValues);
+    pictureFrame_->update();
+}
+
 void CTavrelDlg::OnLoad()
 {
     StoreFrameRect();
     QFileDialog chooser(this, "Load");
+    chooser.setObjectName("loadDialog");
     chooser.setOption(QFileDialog::DontUseNativeDialog);
     chooser.setAcceptMode(QFileDialog::AcceptOpen);
     // A typed name need not exist; one that does not is reported when it fails to open.
@@ -216,11 +345,22 @@ bool CTavrelDlg::LoadKnowledgeBaseFile(const QString& path)
 {
     StoreFrameRect();
     const std::string localPath = QFile::encodeName(path).toStdString();
-    if (auto error = LoadKnowledgeBase(localPath, table_, diagram_)) {
+    std::vector<Diagnostic> warnings;
+    std::optional<Diagnostic> error;
+    if (QFileInfo(path).isDir())
+        error = Diagnostic{localPath, 0, "this is a folder; choose a knowledge base file in it"};
+    else
+        error = LoadKnowledgeBase(localPath, table_, diagram_, &warnings);
+    if (error) {
         ReportError(QString("The knowledge base was not loaded; nothing has changed.\n\n%1")
-                        .arg(QString::fromStdString(FormatError(*error))));
+                        .arg(PrintableText(FormatError(*error))));
         return false;
     }
+    QStringList messages;
+    for (const Diagnostic& warning : warnings)
+        messages << PrintableText(FormatWarning(warning));
+    warningsButton_->SetWarnings(messages);
+    MarkResultsOutOfDate();
     pictureFrame_->update();
     return true;
 }
@@ -248,21 +388,29 @@ void CTavrelDlg::AddFinding(const std::string& muscle)
         list->insertItem(list->count(), QString::fromStdString(muscle));
 }
 
-void CTavrelDlg::OnDelete()
+void CTavrelDlg::DeleteSelectedEntry(QListWidget& list)
 {
-    QListWidget* list = ChosenList();
-    if (!list)
-        return;
-    const QList<QListWidgetItem*> selected = list->selectedItems();
+    const QList<QListWidgetItem*> selected = list.selectedItems();
     if (selected.isEmpty())
         return;
-    delete list->takeItem(list->row(selected.constFirst()));
+    delete list.takeItem(list.row(selected.constFirst()));
+    // The list moves its selection to the next entry; a second Delete would take an entry the
+    // user never chose.
+    list.setCurrentItem(nullptr);
+    list.clearSelection();
+}
+
+void CTavrelDlg::OnDelete()
+{
+    if (QListWidget* list = ChosenList())
+        DeleteSelectedEntry(*list);
 }
 
 void CTavrelDlg::OnClear()
 {
     normalList_->clear();
     abnormalList_->clear();
+    MarkResultsOutOfDate();
 }
 
 std::vector<std::string> CTavrelDlg::Entries(const QListWidget& list)
@@ -276,19 +424,36 @@ std::vector<std::string> CTavrelDlg::Entries(const QListWidget& list)
 
 void CTavrelDlg::OnDiagnosis()
 {
-    if (table_.columns.empty() && table_.rows.empty()) {
+    // A load accepts only knowledge bases with content rows, and only ones the engine can
+    // work on, so an empty table is the one case to report.
+    if (table_.rows.empty()) {
         ReportError("No knowledge base is loaded yet. Press \"Load\" and choose one first.");
-        return;
-    }
-    if (auto why = WhyTableCannotBeDiagnosed(table_)) {
-        ReportError(QString("No diagnosis: %1").arg(QString::fromStdString(*why)));
         return;
     }
     std::vector<std::string> impression;
     std::vector<std::string> others;
     LocaliseLesion(table_, Entries(*normalList_), Entries(*abnormalList_), impression, others);
-    impressionText_->setText(QString::fromStdString(JoinResultText(impression)));
-    othersText_->setText(QString::fromStdString(JoinResultText(others)));
+    ShowResults(QString::fromStdString(JoinResultText(impression)),
+        QString::fromStdString(JoinResultText(others)));
+}
+
+void CTavrelDlg::ShowResults(const QString& impression, const QString& others)
+{
+    impression_.text->setText(impression);
+    others_.text->setText(others);
+    resultsShown_ = true;
+    resultsOutOfDate_ = false;
+    ShowOutOfDate(impression_, false);
+    ShowOutOfDate(others_, false);
+}
+
+void CTavrelDlg::MarkResultsOutOfDate()
+{
+    if (!resultsShown_ || resultsOutOfDate_)
+        return;
+    resultsOutOfDate_ = true;
+    ShowOutOfDate(impression_, true);
+    ShowOutOfDate(others_, true);
 }
 
 void CTavrelDlg::ReportError(const QString& message)

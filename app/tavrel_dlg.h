@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/dialog_units.h"
+#include "app/result_box.h"
 #include "diagram/plexus_diagram.h"
 #include "knowledge/innervation_table.h"
 
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-class QLabel;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -18,6 +18,9 @@ class QRadioButton;
 namespace tavrel::app {
 
 class DiagramFrame;
+class LoadWarningsButton;
+class TemplateLayout;
+struct Resizing;
 
 /// The main window, titled "Kestova": it owns the knowledge base and its diagram, loads a
 /// knowledge base on "Load", records findings on double-clicks and shows the diagnosis.
@@ -34,6 +37,9 @@ public:
     const PlexusDiagram& Diagram() const { return diagram_; }
     /// The dialog's window menu, also its context menu; it ends with the about item.
     QMenu* WindowMenu() const { return windowMenu_; }
+    /// True while the results on screen were computed from other lists or another knowledge
+    /// base than those now loaded.
+    bool ResultsOutOfDate() const { return resultsOutOfDate_; }
 
 signals:
     /// Emitted with the text of every error box the dialog shows.
@@ -55,26 +61,42 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     /// Shows `message` in a window-modal error box without waiting for it to close.
     virtual void ReportError(const QString& message);
 
 private:
     void CreateControls();
+    void CreateFindingControls();
+    void CreateResultControls();
     void CreateWindowMenu();
-    QRect Place(QWidget* control, int x, int y, int width, int height) const;
+    void CreateShortcuts();
+    void Place(QWidget* control, int x, int y, int width, int height, Resizing resizing);
+    QSize SizeForScreen() const;
     void StoreFrameRect();
+    void FollowFrameSize();
     void AddFinding(const std::string& muscle);
     QListWidget* ChosenList() const;
+    static void DeleteSelectedEntry(QListWidget& list);
+    bool HasFindings() const;
+    bool ConfirmDiscardFindings();
+    void ShowResults(const QString& impression, const QString& others);
+    void MarkResultsOutOfDate();
     static std::vector<std::string> Entries(const QListWidget& list);
 
     DialogBaseUnits units_;
     InnervationTable table_;
     PlexusDiagram diagram_;
+    TemplateLayout* layout_ = nullptr;
     QPushButton* loadButton_ = nullptr;
     DiagramFrame* pictureFrame_ = nullptr;
+    LoadWarningsButton* warningsButton_ = nullptr;
     QPushButton* diagnosisButton_ = nullptr;
-    QLabel* impressionText_ = nullptr;
-    QLabel* othersText_ = nullptr;
+    ResultBox impression_;
+    ResultBox others_;
+    bool resultsShown_ = false;
+    bool resultsOutOfDate_ = false;
     QListWidget* normalList_ = nullptr;
     QListWidget* abnormalList_ = nullptr;
     QRadioButton* normalRadio_ = nullptr;

@@ -1,15 +1,25 @@
 // The window with a knowledge base: loading and refusing files, picking muscles into the
-// finding lists, Delete and Clear, and the diagnosis texts.
+// finding lists, Delete and Clear, and the diagnosis texts. The engine's own tests hold the
+// full table of worked examples; two rows here show the wiring.
 #include "app/diagram_frame.h"
+#include "app/group_frame.h"
+#include "app/load_warnings_button.h"
 #include "app/resource_ids.h"
+#include "generated_kb.h"
 #include "render/picking.h"
 #include "window_fixture.h"
 
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -24,6 +34,14 @@ private slots:
     void doubleClickAddsTheMuscleNearIt();
     void doubleClickGoesToTheChosenList();
     void deleteFollowsTheRadioButtons();
+    void deleteTakesOnlyTheChosenEntry_data();
+    void deleteTakesOnlyTheChosenEntry();
+    void resultsGoOutOfDate_data();
+    void resultsGoOutOfDate();
+    void longResultsScrollAndCopy();
+    void loadButtonAsksForAFile_data();
+    void loadButtonAsksForAFile();
+    void damagedHeaderLoadsWithWarnings();
     void clearEmptiesBothListsAndKeepsTheTexts();
     void diagnosisShowsTheTexts_data();
     void diagnosisShowsTheTexts();
@@ -34,20 +52,6 @@ private slots:
 };
 
 namespace {
-
-struct LoadedDialog {
-    CTavrelDlg dialog;
-    LoadedDialog()
-    {
-        dialog.show();
-        if (!QTest::qWaitForWindowExposed(&dialog)
-            || !dialog.LoadKnowledgeBaseFile(ExampleKnowledgeBase()))
-            qFatal("the example knowledge base did not load");
-    }
-    QListWidget& List(int id) { return *Control<QListWidget>(dialog, id); }
-    QString Text(int id) { return Control<QLabel>(dialog, id)->text(); }
-    void Click(int id) { QTest::mouseClick(Control<QAbstractButton>(dialog, id), Qt::LeftButton); }
-};
 
 bool HasPixelOf(const QImage& image, QColor colour)
 {
@@ -139,6 +143,190 @@ void FindingsTest::deleteFollowsTheRadioButtons()
     QCOMPARE(Entries(window.List(kNormalList)), QStringList{"DELTOID"});
 }
 
+void FindingsTest::deleteTakesOnlyTheChosenEntry_data()
+{
+    QTest::addColumn<bool>("byKey");
+    QTest::newRow("Delete button") << false;
+    QTest::newRow("Delete key in the list") << true;
+}
+
+void FindingsTest::deleteTakesOnlyTheChosenEntry()
+{
+    QFETCH(bool, byKey);
+    LoadedDialog window;
+    PickMuscles(window.dialog, kAbnormalRadio, {"TRICEPS"});
+    PickMuscles(window.dialog, kNormalRadio, {"DELTOID", "BICEPS", "TRICEPS"});
+    // The key acts on the list that has the focus, even when the radio buttons choose the other.
+    if (byKey)
+        window.Click(kAbnormalRadio);
+    QListWidget& list = window.List(kNormalList);
+    list.setFocus();
+    QTest::mouseClick(
+        list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+    QCOMPARE(list.selectedItems().size(), 1);
+
+    for (int press = 0; press < 2; ++press) {
+        if (byKey)
+            QTest::keyClick(&list, Qt::Key_Delete);
+        else
+            window.Click(kDeleteButton);
+    }
+    QCOMPARE(Entries(list), QStringList({"BICEPS", "TRICEPS"}));
+    QVERIFY(list.selectedItems().isEmpty());
+    QCOMPARE(Entries(window.List(kAbnormalList)), QStringList{"TRICEPS"});
+}
+
+void FindingsTest::resultsGoOutOfDate_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("Clear") << "clear";
+    QTest::newRow("Delete") << "delete";
+    QTest::newRow("a new finding") << "pick";
+    QTest::newRow("Load") << "load";
+}
+
+void FindingsTest::resultsGoOutOfDate()
+{
+    QFETCH(QString, change);
+    LoadedDialog window;
+    PickMuscles(window.dialog, kAbnormalRadio, {"DELTOID", "BICEPS"});
+    window.Click(kDiagnosisButton);
+    const QString impression = window.Text(kImpressionText);
+    auto* group = window.dialog.findChild<GroupFrame*>("impressionGroup");
+    const QString freshTitle = group->Title();
+    const QColor freshColour
+        = Control<QLabel>(window.dialog, kImpressionText)->palette().color(QPalette::WindowText);
+    QVERIFY(!window.dialog.ResultsOutOfDate());
+
+    if (change == "clear")
+        window.Click(kClearButton);
+    if (change == "delete") {
+        window.List(kAbnormalList).setCurrentRow(0);
+        window.Click(kDeleteButton);
+    }
+    if (change == "pick")
+        PickMuscles(window.dialog, kNormalRadio, {"TRICEPS"});
+    if (change == "load")
+        QVERIFY(window.dialog.LoadKnowledgeBaseFile(ExampleKnowledgeBase()));
+
+    // The texts stay, plainly marked, until the next Diagnosis.
+    QVERIFY(window.dialog.ResultsOutOfDate());
+    QCOMPARE(window.Text(kImpressionText), impression);
+    QVERIFY(group->Title().contains("out of date"));
+    QVERIFY(Control<QLabel>(window.dialog, kImpressionText)->palette().color(QPalette::WindowText)
+        != freshColour);
+
+    window.Click(kDiagnosisButton);
+    QVERIFY(!window.dialog.ResultsOutOfDate());
+    QCOMPARE(group->Title(), freshTitle);
+    QCOMPARE(Control<QLabel>(window.dialog, kImpressionText)->palette().color(QPalette::WindowText),
+        freshColour);
+}
+
+void FindingsTest::longResultsScrollAndCopy()
+{
+    QTemporaryDir dir;
+    const tavrel::testing::KbShape shape{
+        .muscles = 30, .nerves = 24, .segments = 7, .rowsPerMuscle = 3};
+    const QString path = WriteFile(
+        dir, "long.txt", QByteArray::fromStdString(tavrel::testing::GenerateKnowledgeBase(shape)));
+    CTavrelDlg dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.LoadKnowledgeBaseFile(path));
+    PickMuscles(dialog, kAbnormalRadio, {"MUSCLE 0", "MUSCLE 7", "MUSCLE 13", "MUSCLE 21"});
+    Click(dialog, kDiagnosisButton);
+
+    auto* text = Control<QLabel>(dialog, kOthersText);
+    auto* scroller = qobject_cast<QScrollArea*>(text->parentWidget()->parentWidget());
+    QVERIFY(scroller);
+    const QWidget* viewport = scroller->viewport();
+    QVERIFY2(text->heightForWidth(viewport->width()) > viewport->height(),
+        qPrintable("the text fits its box: " + text->text()));
+    // Every line is laid out once the scroll area has seen the new text, and the scroll bar
+    // reaches the last.
+    QTRY_VERIFY(text->height() >= text->heightForWidth(text->width()));
+    QCOMPARE(scroller->verticalScrollBar()->maximum(), text->height() - viewport->height());
+
+    QGuiApplication::clipboard()->clear();
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), text->text());
+}
+
+void FindingsTest::loadButtonAsksForAFile_data()
+{
+    QTest::addColumn<bool>("choose");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("a file chosen") << true;
+}
+
+void FindingsTest::loadButtonAsksForAFile()
+{
+    QFETCH(bool, choose);
+    CTavrelDlg dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QStringList filters;
+    QString suffix;
+    WhenModalShows([&](QWidget& modal) {
+        auto* chooser = qobject_cast<QFileDialog*>(&modal);
+        if (!chooser)
+            return;
+        filters = chooser->nameFilters();
+        suffix = chooser->defaultSuffix();
+        if (!choose) {
+            chooser->reject();
+            return;
+        }
+        chooser->selectFile(ExampleKnowledgeBase());
+        QMetaObject::invokeMethod(chooser, "accept");
+    });
+    Click(dialog, kLoadButton);
+
+    QCOMPARE(filters, QStringList({"txt파일 (*.txt)", "All files (*)"}));
+    QCOMPARE(suffix, QString("txt"));
+    QCOMPARE(dialog.Diagram().built, choose);
+    QCOMPARE(dialog.Table().rows.size(), choose ? std::size_t(5) : std::size_t(0));
+    QVERIFY(!dialog.findChild<QMessageBox*>("errorBox"));
+}
+
+void FindingsTest::damagedHeaderLoadsWithWarnings()
+{
+    QFile example(ExampleKnowledgeBase());
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = example.readAll().split('\n');
+    QCOMPARE(lines.at(6), QByteArray("<Segments>C5, C6, C7</Segments>"));
+    lines[6] = "<Segments>C5, C6, C7</Segmnts>";
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "damaged.txt", lines.join('\n'));
+
+    LoadedDialog window;
+    auto* warnings = window.dialog.findChild<LoadWarningsButton*>("loadWarnings");
+    QVERIFY(!warnings->isVisible());
+    QVERIFY(window.dialog.LoadKnowledgeBaseFile(path));
+    QVERIFY(window.dialog.Diagram().built);
+
+    // The count at a glance; the messages with their lines on request, without blocking.
+    QVERIFY(warnings->isVisible());
+    const QStringList messages = warnings->Warnings();
+    QVERIFY(!messages.isEmpty());
+    QVERIFY(warnings->text().startsWith(QString::number(messages.size()) + " warning"));
+    QVERIFY(messages.first().startsWith(path + ":"));
+    QTest::mouseClick(warnings, Qt::LeftButton);
+    QDialog* list = warnings->ListWindow();
+    QVERIFY(list && list->isVisible());
+    QVERIFY(!list->isModal());
+    QCOMPARE(list->findChild<QPlainTextEdit*>()->toPlainText(), messages.join('\n'));
+    PickMuscles(window.dialog, kAbnormalRadio, {"DELTOID"});
+    QCOMPARE(Entries(window.List(kAbnormalList)), QStringList{"DELTOID"});
+
+    // A clean load takes the warnings away.
+    QVERIFY(window.dialog.LoadKnowledgeBaseFile(ExampleKnowledgeBase()));
+    QVERIFY(!warnings->isVisible());
+}
+
 void FindingsTest::clearEmptiesBothListsAndKeepsTheTexts()
 {
     LoadedDialog window;
@@ -166,33 +354,9 @@ void FindingsTest::diagnosisShowsTheTexts_data()
         << QStringList() << QStringList{"DELTOID", "BICEPS"}
         << "UPPER TRUNK, C5 radiculopathy, C6 radiculopathy, "
         << "AXILLARY   NERVE, MUSCULOCUTANEOUS   NERVE, LATERAL CORD, POSTERIOR CORD, ";
-    QTest::newRow("musculocutaneous between")
-        << QStringList{"BICEPS"} << QStringList{"BRACHIALIS"}
-        << "MUSCULOCUTANEOUS   NERVE(between BRACHIALIS and BICEPS), "
-        << "RADIAL   NERVE, POSTERIOR CORD, ";
-    QTest::newRow("radial before")
-        << QStringList() << QStringList{"BRACHIALIS", "TRICEPS"}
-        << "RADIAL   NERVE(before BRACHIALIS), POSTERIOR CORD, "
-        << "MUSCULOCUTANEOUS   NERVE, LATERAL CORD, UPPER TRUNK, MIDDLE TRUNK, C5 SEGMENTS, "
-           "C6 SEGMENTS, C7 SEGMENTS, ";
-    QTest::newRow("lateral cord")
-        << QStringList{"TRICEPS"} << QStringList{"BRACHIALIS", "BICEPS"}
-        << "LATERAL CORD, UPPER TRUNK, C5 radiculopathy, C6 radiculopathy, "
-        << "MUSCULOCUTANEOUS   NERVE(), RADIAL   NERVE(), ";
-    QTest::newRow("two nerves between")
-        << QStringList{"BICEPS"} << QStringList{"BRACHIALIS", "TRICEPS"}
-        << "MUSCULOCUTANEOUS   NERVE(between BRACHIALIS and BICEPS), RADIAL   NERVE(between "
-           "BRACHIALIS and BICEPS), POSTERIOR CORD, "
-        << "MIDDLE TRUNK, C7 SEGMENTS, ";
-    QTest::newRow("radial between deltoid")
-        << QStringList{"DELTOID"} << QStringList{"BRACHIALIS", "TRICEPS"}
-        << "RADIAL   NERVE(between BRACHIALIS and DELTOID), "
-        << "MUSCULOCUTANEOUS   NERVE, LATERAL CORD, MIDDLE TRUNK, C7 SEGMENTS, ";
     QTest::newRow("deltoid alone")
         << QStringList() << QStringList{"DELTOID"} << ""
         << "AXILLARY   NERVE, POSTERIOR CORD, UPPER TRUNK, C5 SEGMENTS, C6 SEGMENTS, ";
-    QTest::newRow("normal only") << QStringList{"DELTOID"} << QStringList() << ""
-                                 << "";
 }
 
 void FindingsTest::diagnosisShowsTheTexts()
@@ -204,8 +368,10 @@ void FindingsTest::diagnosisShowsTheTexts()
 
     LoadedDialog window;
     // Texts left by an earlier run are replaced, also by empty ones.
-    Control<QLabel>(window.dialog, kImpressionText)->setText("earlier impression");
-    Control<QLabel>(window.dialog, kOthersText)->setText("earlier possibilities");
+    PickMuscles(window.dialog, kAbnormalRadio, {"BICEPS", "BRACHIALIS"});
+    window.Click(kDiagnosisButton);
+    QVERIFY(!window.Text(kImpressionText).isEmpty());
+    window.Click(kClearButton);
     PickMuscles(window.dialog, kNormalRadio, normal);
     PickMuscles(window.dialog, kAbnormalRadio, abnormal);
     window.Click(kDiagnosisButton);
@@ -236,16 +402,25 @@ void FindingsTest::refusedFileChangesNothing_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("what");
 
     QTest::newRow("row with one field")
         << "one-field.txt"
         << QByteArray("<HEADER>\ntitle\n<Muscle>Deltoid</Muscle>\n"
                       "<Peripheral  nerve>Axillary</Peripheral  nerve>\n</HEADER>\n"
                       "<CONTENTS>\nMuscle, Label, Supply\nDeltoid\n</CONTENTS>\n")
-        << "one-field.txt:8: error: ";
+        << "one-field.txt:8: error: "
+        << "row needs";
     QTest::newRow("not a knowledge base")
-        << "notes.txt" << QByteArray("shopping list\n") << "notes.txt:1: error: ";
-    QTest::newRow("missing file") << "" << QByteArray() << "missing.txt: error: ";
+        << "notes.txt" << QByteArray("shopping list\n") << "notes.txt:1: error: "
+        << "\"shopping list\"";
+    QTest::newRow("binary file") << "picture.txt" << QByteArray("\x89PNG\r\n\x1a\n\x01\xff\n")
+                                 << "picture.txt:1: error: "
+                                 << "\"\\x89PNG";
+    QTest::newRow("missing file") << "missing.txt" << QByteArray() << "missing.txt: error: "
+                                  << "cannot open";
+    QTest::newRow("folder") << "folder.txt" << QByteArray() << "folder.txt: error: "
+                            << "this is a folder";
 }
 
 void FindingsTest::refusedFileChangesNothing()
@@ -253,6 +428,7 @@ void FindingsTest::refusedFileChangesNothing()
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
     QFETCH(QString, where);
+    QFETCH(QString, what);
 
     LoadedDialog window;
     PickMuscles(window.dialog, kAbnormalRadio, {"DELTOID"});
@@ -265,14 +441,23 @@ void FindingsTest::refusedFileChangesNothing()
     const QString othersBefore = window.Text(kOthersText);
 
     QTemporaryDir dir;
-    const QString path
-        = name.isEmpty() ? dir.filePath("missing.txt") : WriteFile(dir, name, content);
+    QString path = dir.filePath(name);
+    if (QTest::currentDataTag() == QLatin1String("folder"))
+        QVERIFY(QDir(dir.path()).mkdir(name));
+    else if (!content.isEmpty())
+        path = WriteFile(dir, name, content);
     QSignalSpy errors(&window.dialog, &CTavrelDlg::errorReported);
     QVERIFY(!window.dialog.LoadKnowledgeBaseFile(path));
 
     QCOMPARE(errors.count(), 1);
     const QString message = errors.at(0).at(0).toString();
-    QVERIFY2(message.contains(dir.path()) && message.contains(where), qPrintable(message));
+    QVERIFY2(message.contains(dir.path()) && message.contains(where) && message.contains(what),
+        qPrintable(message));
+    // Only characters that print: no raw bytes shown as boxes.
+    QVERIFY2(
+        std::all_of(message.begin(), message.end(),
+            [](QChar c) { return c == '\n' || (c.isPrint() && c != QChar::ReplacementCharacter); }),
+        qPrintable(message));
     auto* box = window.dialog.findChild<QMessageBox*>("errorBox");
     QVERIFY(box && box->isVisible());
     QCOMPARE(box->text(), message);
@@ -284,6 +469,7 @@ void FindingsTest::refusedFileChangesNothing()
     QCOMPARE(frame->grab().toImage(), pictureBefore);
     QCOMPARE(Entries(window.List(kAbnormalList)), QStringList{"DELTOID"});
     QCOMPARE(window.Text(kOthersText), othersBefore);
+    QVERIFY(!window.dialog.ResultsOutOfDate());
 }
 
 void FindingsTest::diagnosisBeforeLoadingReportsAndChangesNothing()

@@ -56,11 +56,6 @@ std::size_t HeapInUse()
     return mallinfo2().uordblks;
 }
 
-void Click(CTavrelDlg& dialog, int id)
-{
-    QTest::mouseClick(Control<QPushButton>(dialog, id), Qt::LeftButton);
-}
-
 } // namespace
 
 void ManyLoadsTest::twoHundredKnowledgeBasesLeaveOnlyTheLast()

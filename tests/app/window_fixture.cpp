@@ -3,8 +3,12 @@
 #include "app/diagram_frame.h"
 #include "app/resource_ids.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 namespace tavrel::app::testing {
@@ -45,6 +49,33 @@ void PickMuscles(CTavrelDlg& dialog, int radioId, const QStringList& muscles)
     QTest::mouseClick(Control<QRadioButton>(dialog, radioId), Qt::LeftButton);
     for (const QString& muscle : muscles)
         DoubleClickFrame(dialog, LabelCentre(dialog, muscle));
+}
+
+void Click(CTavrelDlg& dialog, int id)
+{
+    QTest::mouseClick(Control<QAbstractButton>(dialog, id), Qt::LeftButton);
+}
+
+QString ResultText(const CTavrelDlg& dialog, int id)
+{
+    return Control<QLabel>(dialog, id)->text();
+}
+
+LoadedDialog::LoadedDialog()
+{
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog)
+        || !dialog.LoadKnowledgeBaseFile(ExampleKnowledgeBase()))
+        qFatal("the example knowledge base did not load");
+}
+
+void WhenModalShows(std::function<void(QWidget&)> answer)
+{
+    QTimer::singleShot(0, [answer = std::move(answer)] {
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
+            qFatal("no modal window showed");
+        answer(*QApplication::activeModalWidget());
+    });
 }
 
 } // namespace tavrel::app::testing

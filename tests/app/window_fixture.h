@@ -32,4 +32,23 @@ void DoubleClickFrame(CTavrelDlg& dialog, QPoint point);
 /// Chooses the list with the radio buttons, then double-clicks each muscle's label.
 void PickMuscles(CTavrelDlg& dialog, int radioId, const QStringList& muscles);
 
+/// Clicks the button with identifier `id`.
+void Click(CTavrelDlg& dialog, int id);
+
+/// The text of the result text with identifier `id`.
+QString ResultText(const CTavrelDlg& dialog, int id);
+
+/// A shown dialog with the example knowledge base loaded.
+struct LoadedDialog {
+    CTavrelDlg dialog;
+    LoadedDialog();
+    QListWidget& List(int id) { return *Control<QListWidget>(dialog, id); }
+    QString Text(int id) const { return ResultText(dialog, id); }
+    void Click(int id) { testing::Click(dialog, id); }
+};
+
+/// Runs `answer` on the next modal window once it shows, while the caller goes on into the
+/// call that opens it (a modal `exec`).
+void WhenModalShows(std::function<void(QWidget&)> answer);
+
 } // namespace tavrel::app::testing

@@ -1,0 +1,81 @@
+// `tavrel FILE`: the program loads FILE once its window shows, and a file it cannot load is
+// reported in an error box over the window, which stays open and empty.
+// Run as `startup_test FILE loads` or `startup_test FILE refused`.
+#include "app/tavrel_app.h"
+#include "app/tavrel_dlg.h"
+
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+
+using namespace tavrel::app;
+
+namespace {
+
+CTavrelDlg* MainDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* dialog = qobject_cast<CTavrelDlg*>(widget))
+            return dialog;
+    }
+    return nullptr;
+}
+
+QMessageBox* ErrorBox(const CTavrelDlg& dialog)
+{
+    auto* box = dialog.findChild<QMessageBox*>("errorBox");
+    return box && box->isVisible() ? box : nullptr;
+}
+
+// What went wrong, or the empty text when the start went as expected.
+QString CheckStart(const QString& file, bool refused)
+{
+    CTavrelDlg* dialog = MainDialog();
+    if (!dialog)
+        return "no main window";
+    const bool settled
+        = QTest::qWaitFor([&] { return dialog->Diagram().built || ErrorBox(*dialog) != nullptr; });
+    if (!settled)
+        return "the file was neither loaded nor refused";
+    QMessageBox* box = ErrorBox(*dialog);
+    if (!refused)
+        return box ? "refused: " + box->text() : QString();
+    if (!box)
+        return "loaded a file that should be refused";
+    if (!box->text().contains(file))
+        return "the error does not name the file: " + box->text();
+    if (dialog->Diagram().built || !dialog->Table().rows.empty())
+        return "the refused file changed the window";
+    box->close();
+    return {};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: startup_test FILE loads|refused\n");
+        return 2;
+    }
+    const QString file = QString::fromLocal8Bit(argv[1]);
+    const bool refused = QByteArray(argv[2]) == "refused";
+    int programArgc = 2;
+    char* programArgv[] = {argv[0], argv[1], nullptr};
+    CTavrelApp app(programArgc, programArgv);
+
+    QString failure = "the program ended before its window showed";
+    QTimer::singleShot(0, [&] {
+        failure = CheckStart(file, refused);
+        if (CTavrelDlg* dialog = MainDialog())
+            dialog->done(QDialog::Rejected);
+    });
+    app.InitInstance();
+    if (!failure.isEmpty()) {
+        std::fprintf(stderr, "FAIL: %s\n", qPrintable(failure));
+        return 1;
+    }
+    std::printf("PASS\n");
+    return 0;
+}

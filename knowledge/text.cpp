@@ -37,6 +37,8 @@ std::optional<Utf8Character> DecodeUtf8(std::string_view text)
     std::size_t length = SequenceLength(lead);
     if (length == 0 || length > text.size())
         return std::nullopt;
+    if (length == 1)
+        return Utf8Character{lead, 1};
     char32_t code = lead & (0x7FU >> length);
     for (std::size_t i = 1; i < length; ++i) {
         if (!IsContinuation(text[i]))
@@ -54,6 +56,14 @@ std::optional<Utf8Character> DecodeUtf8(std::string_view text)
 char AsciiUpper(char c)
 {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string AsciiUpper(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper)
+        c = AsciiUpper(c);
+    return upper;
 }
 
 bool HasAsciiLower(std::string_view text)

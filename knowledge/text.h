@@ -29,6 +29,8 @@ std::optional<Utf8Character> DecodeUtf8(std::string_view text);
 /// `c` upper-cased when it is an ASCII letter; every other byte, those of multibyte characters
 /// among them, stays as it is.
 char AsciiUpper(char c);
+/// `text` with its ASCII letters upper-cased, as above.
+std::string AsciiUpper(std::string_view text);
 
 /// True when `text` holds a lower-case ASCII letter.
 bool HasAsciiLower(std::string_view text);

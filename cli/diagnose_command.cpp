@@ -56,19 +56,19 @@ void WarnAboutNamesNotInTable(const InnervationTable& table, const DiagnoseReque
     }
 }
 
-void PrintText(const std::vector<std::string>& impression, const std::vector<std::string>& others)
+void PrintText(const LesionSites& sites)
 {
-    std::cout << "IMPRESSION: " << JoinResultText(impression) << '\n';
-    std::cout << "Other possibilities: " << JoinResultText(others) << '\n';
+    std::cout << "IMPRESSION: " << JoinResultText(sites.impression) << '\n';
+    std::cout << "Other possibilities: " << JoinResultText(sites.others) << '\n';
 }
 
-void PrintJson(const std::vector<std::string>& impression, const std::vector<std::string>& others)
+void PrintJson(const LesionSites& sites)
 {
     Json document;
-    document["impression"] = impression;
-    document["others"] = others;
-    document["impressionText"] = JoinResultText(impression);
-    document["othersText"] = JoinResultText(others);
+    document["impression"] = sites.impression;
+    document["others"] = sites.others;
+    document["impressionText"] = JoinResultText(sites.impression);
+    document["othersText"] = JoinResultText(sites.others);
     WriteJson(std::cout, document);
 }
 
@@ -83,13 +83,11 @@ int RunDiagnose(const DiagnoseRequest& request)
     }
     WarnAboutNamesNotInTable(*table, request);
 
-    std::vector<std::string> impression;
-    std::vector<std::string> others;
-    LocaliseLesion(*table, request.normalMuscles, request.abnormalMuscles, impression, others);
+    LesionSites sites = LocaliseLesion(*table, request.normalMuscles, request.abnormalMuscles);
     if (request.json)
-        PrintJson(impression, others);
+        PrintJson(sites);
     else
-        PrintText(impression, others);
+        PrintText(sites);
     return exitDone;
 }
 

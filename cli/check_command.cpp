@@ -1,7 +1,8 @@
-#include "cli/commands.h"
+#include "cli/command.h"
 #include "cli/knowledge_base.h"
 
 #include <iostream>
+#include <memory>
 
 namespace tavrel::cli {
 
@@ -15,22 +16,25 @@ void PrintSummary(const InnervationTable& table)
     std::cout << "muscle records: " << table.muscleRecords.size() << '\n';
 }
 
-} // namespace
-
-int RunCheck(const Arguments& arguments)
+int RunCheck(const std::string& path)
 {
-    if (arguments.size() != 1) {
-        std::cerr << "tavrel-cli: usage: tavrel-cli check FILE\n";
-        return exitUsage;
-    }
     std::vector<Diagnostic> warnings;
-    auto table = LoadForCommand(arguments.front(), &warnings);
+    auto table = LoadForCommand(path, &warnings);
     if (!table)
         return exitRefused;
     PrintSummary(*table);
     for (const Diagnostic& warning : warnings)
         std::cout << FormatWarning(warning) << '\n';
     return exitDone;
+}
+
+} // namespace
+
+CommandRun DefineCheck(CLI::App& command)
+{
+    auto path = std::make_shared<std::string>();
+    AddKnowledgeBaseArgument(command, *path);
+    return [path] { return RunCheck(*path); };
 }
 
 } // namespace tavrel::cli

@@ -1,21 +1,18 @@
-#include "cli/commands.h"
-#include "cli/json_writer.h"
+#include "cli/command.h"
+#include "cli/json_output.h"
 #include "cli/knowledge_base.h"
 #include "diagnosis/localise_lesion.h"
 #include "diagnosis/result_text.h"
 #include "knowledge/normalise_name.h"
 
 #include <iostream>
-#include <optional>
+#include <memory>
 #include <set>
 #include <string_view>
 
 namespace tavrel::cli {
 
 namespace {
-
-constexpr std::string_view diagnoseUsage
-    = "usage: tavrel-cli diagnose FILE [--normal NAME]... [--abnormal NAME]... [--json]\n";
 
 struct DiagnoseRequest {
     std::string file;
@@ -24,49 +21,24 @@ struct DiagnoseRequest {
     bool json = false;
 };
 
-std::nullopt_t UsageError(const std::string& message)
+// Names are normalised as the knowledge base's are, so "deltoid" finds DELTOID. An option
+// where a name should be means the name was left out.
+std::string NormaliseMuscleName(std::string& name)
 {
-    std::cerr << "tavrel-cli: diagnose: " << message << '\n' << diagnoseUsage;
-    return std::nullopt;
+    if (name.starts_with("--"))
+        return "a muscle name is needed before " + name;
+    name = NormaliseName(name);
+    return name.empty() ? "a muscle name is needed, not blanks" : "";
 }
 
-bool IsOption(std::string_view argument)
+// One option takes one or more names, and may be repeated.
+void AddMuscleOption(CLI::App& command, const std::string& name, std::vector<std::string>& muscles,
+    const std::string& description)
 {
-    return argument.starts_with("--");
-}
-
-// Names are normalised as the knowledge base's are, so "deltoid" finds DELTOID.
-std::optional<DiagnoseRequest> ParseArguments(const Arguments& arguments)
-{
-    DiagnoseRequest request;
-    std::optional<std::string> file;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--json") {
-            request.json = true;
-            continue;
-        }
-        if (argument == "--normal" || argument == "--abnormal") {
-            if (i + 1 == arguments.size() || IsOption(arguments[i + 1]))
-                return UsageError("option " + argument + " needs a muscle name");
-            std::string name = NormaliseName(arguments[++i]);
-            if (name.empty())
-                return UsageError("option " + argument + " needs a muscle name, not blanks");
-            auto& list = argument == "--normal" ? request.normalMuscles : request.abnormalMuscles;
-            list.push_back(std::move(name));
-            continue;
-        }
-        if (IsOption(argument))
-            return UsageError("unknown option '" + argument + "'");
-        if (file)
-            return UsageError(
-                "one knowledge base only, but '" + *file + "' and '" + argument + "' were given");
-        file = argument;
-    }
-    if (!file)
-        return UsageError("missing the knowledge base FILE");
-    request.file = std::move(*file);
-    return request;
+    command.add_option(name, muscles, description)
+        ->type_name("NAME")
+        ->expected(1, CLI::detail::expected_max_vector_size)
+        ->transform(CLI::Validator(NormaliseMuscleName, ""));
 }
 
 // Names the table lacks still reach the engine, which lets them shape the branch-level phrase;
@@ -84,57 +56,54 @@ void WarnAboutNamesNotInTable(const InnervationTable& table, const DiagnoseReque
     }
 }
 
-void PrintText(const std::vector<std::string>& impression, const std::vector<std::string>& others)
+void PrintText(const LesionSites& sites)
 {
-    std::cout << "IMPRESSION: " << JoinResultText(impression) << '\n';
-    std::cout << "Other possibilities: " << JoinResultText(others) << '\n';
+    std::cout << "IMPRESSION: " << JoinResultText(sites.impression) << '\n';
+    std::cout << "Other possibilities: " << JoinResultText(sites.others) << '\n';
 }
 
-void PrintJson(const std::vector<std::string>& impression, const std::vector<std::string>& others)
+void PrintJson(const LesionSites& sites)
 {
-    JsonWriter json(std::cout);
-    auto writeList = [&json](std::string_view key, const std::vector<std::string>& entries) {
-        json.Key(key);
-        json.BeginArray();
-        for (const std::string& entry : entries)
-            json.String(entry);
-        json.EndArray();
-    };
-    json.BeginObject();
-    writeList("impression", impression);
-    writeList("others", others);
-    json.Key("impressionText");
-    json.String(JoinResultText(impression));
-    json.Key("othersText");
-    json.String(JoinResultText(others));
-    json.EndObject();
-    std::cout << '\n';
+    Json document;
+    document["impression"] = sites.impression;
+    document["others"] = sites.others;
+    document["impressionText"] = JoinResultText(sites.impression);
+    document["othersText"] = JoinResultText(sites.others);
+    WriteJson(std::cout, document);
+}
+
+int RunDiagnose(const DiagnoseRequest& request)
+{
+    auto table = LoadForCommand(request.file);
+    if (!table)
+        return exitRefused;
+    if (auto reason = WhyTableCannotBeDiagnosed(*table)) {
+        std::cerr << FormatError({request.file, 0, *reason}) << '\n';
+        return exitRefused;
+    }
+    WarnAboutNamesNotInTable(*table, request);
+
+    LesionSites sites = LocaliseLesion(*table, request.normalMuscles, request.abnormalMuscles);
+    if (request.json)
+        PrintJson(sites);
+    else
+        PrintText(sites);
+    return exitDone;
 }
 
 } // namespace
 
-int RunDiagnose(const Arguments& arguments)
+CommandRun DefineDiagnose(CLI::App& command)
 {
-    auto request = ParseArguments(arguments);
-    if (!request)
-        return exitUsage;
-    auto table = LoadForCommand(request->file);
-    if (!table)
-        return exitRefused;
-    if (auto reason = WhyTableCannotBeDiagnosed(*table)) {
-        std::cerr << FormatError({request->file, 0, *reason}) << '\n';
-        return exitRefused;
-    }
-    WarnAboutNamesNotInTable(*table, *request);
-
-    std::vector<std::string> impression;
-    std::vector<std::string> others;
-    LocaliseLesion(*table, request->normalMuscles, request->abnormalMuscles, impression, others);
-    if (request->json)
-        PrintJson(impression, others);
-    else
-        PrintText(impression, others);
-    return exitDone;
+    auto request = std::make_shared<DiagnoseRequest>();
+    AddKnowledgeBaseArgument(command, request->file);
+    AddMuscleOption(command, "--normal", request->normalMuscles,
+        "muscles found normal, in any case (--normal A B or --normal A --normal B)");
+    AddMuscleOption(command, "--abnormal", request->abnormalMuscles,
+        "muscles found abnormal, written as for --normal");
+    command.add_flag("--json", request->json,
+        "print both lists and both texts as one JSON object instead of the two lines");
+    return [request] { return RunDiagnose(*request); };
 }
 
 } // namespace tavrel::cli

@@ -33,3 +33,28 @@ std::optional<FrameRect> ParseFrameArgument(
 }
 
 } // namespace tavrel::cli
+
+namespace tavrel::cli {
+
+void AddFrameOption(
+    CLI::App& command, FrameRect& frame, std::int32_t smallestSide, std::int32_t largestSide)
+{
+    std::string sides = "each side from " + std::to_string(smallestSide) + " to "
+        + std::to_string(largestSide) + " pixels";
+    auto check = [=](const std::string& text) {
+        return ParseFrameArgument(text, smallestSide, largestSide)
+            ? std::string()
+            : "'" + text + "' is not WIDTHxHEIGHT with " + sides;
+    };
+    auto take = [&frame, smallestSide, largestSide](const std::string& text) {
+        frame = *ParseFrameArgument(text, smallestSide, largestSide);
+    };
+    command
+        .add_option_function<std::string>("--frame", take,
+            "the picture frame's size, " + sides
+                + " (default 1135x502, the window's picture at its normal size)")
+        ->type_name("WIDTHxHEIGHT")
+        ->check(CLI::Validator(check, ""));
+}
+
+} // namespace tavrel::cli

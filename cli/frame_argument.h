@@ -2,6 +2,7 @@
 
 #include "diagram/plexus_diagram.h"
 
+#include <CLI/CLI.hpp>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -12,5 +13,9 @@ namespace tavrel::cli {
 /// smallestSide .. largestSide.
 std::optional<FrameRect> ParseFrameArgument(
     std::string_view text, std::int32_t smallestSide, std::int32_t largestSide);
+
+/// Declares --frame WIDTHxHEIGHT on `command`, which sets `frame` when given.
+void AddFrameOption(
+    CLI::App& command, FrameRect& frame, std::int32_t smallestSide, std::int32_t largestSide);
 
 } // namespace tavrel::cli

@@ -1,18 +1,15 @@
-#include "cli/commands.h"
+#include "cli/command.h"
 #include "cli/frame_argument.h"
-#include "cli/json_writer.h"
+#include "cli/json_output.h"
 #include "cli/knowledge_base.h"
 
 #include <iostream>
-#include <optional>
-#include <string_view>
+#include <memory>
 
 namespace tavrel::cli {
 
 namespace {
 
-constexpr std::string_view inspectUsage
-    = "tavrel-cli: usage: tavrel-cli inspect FILE [--frame WIDTHxHEIGHT]\n";
 // Larger frames say nothing more and would only push the coordinates towards their limits.
 constexpr std::int32_t largestFrameSide = 1000000;
 
@@ -21,168 +18,102 @@ struct InspectRequest {
     FrameRect frame = normalPictureFrame;
 };
 
-std::optional<InspectRequest> ParseArguments(const Arguments& arguments)
+Json ColumnsJson(const std::vector<HeaderColumn>& columns)
 {
-    InspectRequest request;
-    bool haveFile = false;
-    for (std::size_t i = 0; i < arguments.size(); ++i) {
-        const std::string& argument = arguments[i];
-        if (argument == "--frame") {
-            if (i + 1 == arguments.size())
-                return std::nullopt;
-            auto frame = ParseFrameArgument(arguments[++i], 0, largestFrameSide);
-            if (!frame)
-                return std::nullopt;
-            request.frame = *frame;
-        } else if (!haveFile && !argument.starts_with("--")) {
-            request.path = argument;
-            haveFile = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!haveFile)
-        return std::nullopt;
-    return request;
+    Json list = Json::array();
+    for (const HeaderColumn& column : columns)
+        list.push_back({{"name", column.name}, {"values", column.values}});
+    return list;
 }
 
-void WriteColumns(JsonWriter& json, const std::vector<HeaderColumn>& columns)
+Json RowsJson(const std::vector<InnervationRow>& rows)
 {
-    json.BeginArray();
-    for (const HeaderColumn& column : columns) {
-        json.BeginObject();
-        json.Key("name");
-        json.String(column.name);
-        json.Key("values");
-        json.BeginArray();
-        for (const std::string& value : column.values)
-            json.String(value);
-        json.EndArray();
-        json.EndObject();
-    }
-    json.EndArray();
-}
-
-void WriteRows(JsonWriter& json, const std::vector<InnervationRow>& rows)
-{
-    json.BeginArray();
+    Json list = Json::array();
     for (const InnervationRow& row : rows) {
-        json.BeginObject();
-        json.Key("muscle");
-        json.String(row.muscle);
-        json.Key("annotation");
-        json.String(row.annotation);
-        json.Key("flags");
-        json.NumberArray(row.flags.Dense());
-        json.EndObject();
+        list.push_back(
+            {{"muscle", row.muscle}, {"annotation", row.annotation}, {"flags", row.flags.Dense()}});
     }
-    json.EndArray();
+    return list;
 }
 
-void WriteBundles(JsonWriter& json, const std::vector<LineBundle>& bundles)
+Json BundlesJson(const std::vector<LineBundle>& bundles)
 {
-    json.BeginArray();
+    Json list = Json::array();
     for (const LineBundle& bundle : bundles) {
-        json.BeginObject();
-        json.Key("key");
-        json.Number(bundle.key);
-        json.Key("weight");
-        json.Number(bundle.weight);
-        json.Key("members");
-        json.NumberArray(bundle.members);
-        json.EndObject();
+        list.push_back(
+            {{"key", bundle.key}, {"weight", bundle.weight}, {"members", bundle.members}});
     }
-    json.EndArray();
+    return list;
 }
 
-void WriteNumber(JsonWriter& json, std::string_view name, std::int64_t number)
+// The one place that knows a node's fields.
+Json NodeJson(const DiagramNode& node)
 {
-    json.Key(name);
-    json.Number(number);
+    return {
+        {"name", node.name},
+        {"annotation", node.annotation},
+        {"anchorX", node.anchorX},
+        {"anchorY", node.anchorY},
+        {"labelCentreX", node.labelCentreX},
+        {"labelCentreY", node.labelCentreY},
+        {"boxLeft", node.boxLeft},
+        {"boxTop", node.boxTop},
+        {"boxRight", node.boxRight},
+        {"boxBottom", node.boxBottom},
+        {"labelLeft", node.labelLeft},
+        {"labelTop", node.labelTop},
+        {"labelRight", node.labelRight},
+        {"labelBottom", node.labelBottom},
+        {"muscles", node.muscles},
+        {"branches", node.branches},
+        {"isBranch", node.isBranch},
+        {"weight", node.weight},
+        {"bundles", BundlesJson(node.bundles)},
+    };
 }
 
-void WriteNode(JsonWriter& json, const DiagramNode& node)
+Json DiagramJson(const PlexusDiagram& diagram)
 {
-    json.BeginObject();
-    json.Key("name");
-    json.String(node.name);
-    json.Key("annotation");
-    json.String(node.annotation);
-    WriteNumber(json, "anchorX", node.anchorX);
-    WriteNumber(json, "anchorY", node.anchorY);
-    WriteNumber(json, "labelCentreX", node.labelCentreX);
-    WriteNumber(json, "labelCentreY", node.labelCentreY);
-    WriteNumber(json, "boxLeft", node.boxLeft);
-    WriteNumber(json, "boxTop", node.boxTop);
-    WriteNumber(json, "boxRight", node.boxRight);
-    WriteNumber(json, "boxBottom", node.boxBottom);
-    WriteNumber(json, "labelLeft", node.labelLeft);
-    WriteNumber(json, "labelTop", node.labelTop);
-    WriteNumber(json, "labelRight", node.labelRight);
-    WriteNumber(json, "labelBottom", node.labelBottom);
-    json.Key("muscles");
-    json.NumberArray(node.muscles);
-    json.Key("branches");
-    json.NumberArray(node.branches);
-    json.Key("isBranch");
-    json.Bool(node.isBranch);
-    WriteNumber(json, "weight", node.weight);
-    json.Key("bundles");
-    WriteBundles(json, node.bundles);
-    json.EndObject();
-}
-
-void WriteDiagram(JsonWriter& json, const PlexusDiagram& diagram)
-{
-    json.BeginObject();
-    WriteNumber(json, "frameWidth", diagram.frameWidth);
-    WriteNumber(json, "frameHeight", diagram.frameHeight);
-    json.Key("columnStarts");
-    json.NumberArray(diagram.columnStarts);
-    WriteNumber(json, "interosseousNode", diagram.interosseousNode);
-    json.Key("nodes");
-    json.BeginArray();
+    Json nodes = Json::array();
     for (const DiagramNode& node : diagram.nodes)
-        WriteNode(json, node);
-    json.EndArray();
-    json.EndObject();
+        nodes.push_back(NodeJson(node));
+    return {
+        {"frameWidth", diagram.frameWidth},
+        {"frameHeight", diagram.frameHeight},
+        {"columnStarts", diagram.columnStarts},
+        {"interosseousNode", diagram.interosseousNode},
+        {"nodes", std::move(nodes)},
+    };
 }
 
-void WriteKnowledgeBase(std::ostream& out, const LoadedKnowledgeBase& loaded)
+Json KnowledgeBaseJson(const LoadedKnowledgeBase& loaded)
 {
-    JsonWriter json(out);
-    json.BeginObject();
-    json.Key("columns");
-    WriteColumns(json, loaded.table.columns);
-    json.Key("columnValues");
-    json.BeginArray();
-    for (const std::string& value : loaded.table.columnValues)
-        json.String(value);
-    json.EndArray();
-    json.Key("rows");
-    WriteRows(json, loaded.table.rows);
-    json.Key("muscleRecords");
-    WriteRows(json, loaded.table.muscleRecords);
-    json.Key("diagram");
-    WriteDiagram(json, loaded.diagram);
-    json.EndObject();
-    out << '\n';
+    return {
+        {"columns", ColumnsJson(loaded.table.columns)},
+        {"columnValues", loaded.table.columnValues},
+        {"rows", RowsJson(loaded.table.rows)},
+        {"muscleRecords", RowsJson(loaded.table.muscleRecords)},
+        {"diagram", DiagramJson(loaded.diagram)},
+    };
+}
+
+int RunInspect(const InspectRequest& request)
+{
+    auto loaded = LoadKnowledgeBaseForCommand(request.path, request.frame);
+    if (!loaded)
+        return exitRefused;
+    WriteJson(std::cout, KnowledgeBaseJson(*loaded));
+    return exitDone;
 }
 
 } // namespace
 
-int RunInspect(const Arguments& arguments)
+CommandRun DefineInspect(CLI::App& command)
 {
-    auto request = ParseArguments(arguments);
-    if (!request) {
-        std::cerr << inspectUsage;
-        return exitUsage;
-    }
-    auto loaded = LoadKnowledgeBaseForCommand(request->path, request->frame);
-    if (!loaded)
-        return exitRefused;
-    WriteKnowledgeBase(std::cout, *loaded);
-    return exitDone;
+    auto request = std::make_shared<InspectRequest>();
+    AddKnowledgeBaseArgument(command, request->path);
+    AddFrameOption(command, request->frame, 0, largestFrameSide);
+    return [request] { return RunInspect(*request); };
 }
 
 } // namespace tavrel::cli

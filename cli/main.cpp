@@ -1,77 +1,151 @@
 // tavrel-cli: the knowledge base and the localisation engine from the command line.
 
-#include "cli/commands.h"
+#include "cli/command.h"
 
-#include <functional>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
-constexpr std::string_view version = TAVREL_VERSION;
+using namespace tavrel::cli;
 
-constexpr std::string_view usage = R"(usage: tavrel-cli COMMAND [ARGUMENTS]
+constexpr std::string_view programName = "tavrel-cli";
 
-Commands:
-  check FILE      read a knowledge base; print its columns, rows and muscle records,
-                  and warnings about suspicious content
-  inspect FILE [--frame WIDTHxHEIGHT]
-                  read a knowledge base, build its diagram in a frame of that size
-                  (default 1135x502 pixels, the window's picture at its normal size) and
-                  print the table and the diagram as one JSON object
-  diagnose FILE [--normal NAME]... [--abnormal NAME]... [--json]
-                  localise a lesion from the muscles found normal and abnormal (each option
-                  repeatable, names in any case); print the IMPRESSION and the other
-                  possibilities, or with --json both lists and both texts as one JSON object
-  render FILE -o OUT.svg|OUT.png [--frame WIDTHxHEIGHT]
-                  draw the diagram as the window's picture frame shows it (default
-                  1135x502 pixels) into an SVG or PNG file
-  --help          show this help
-  --version       show the version
+/// A row of the command table.
+struct CommandEntry {
+    std::string_view name;
+    std::string_view synopsis; ///< the arguments, as the usage line shows them
+    std::string_view summary;
+    CommandRun (*define)(CLI::App& command);
+};
 
-Exit codes:
+constexpr CommandEntry commands[] = {
+    {"check", "FILE",
+        "read a knowledge base; print its columns, rows and muscle records, and warnings about "
+        "suspicious content",
+        DefineCheck},
+    {"diagnose", "FILE [--normal NAME...]... [--abnormal NAME...]... [--json]",
+        "localise a lesion from the muscles found normal and abnormal; print the IMPRESSION "
+        "and the other possibilities, or with --json both lists and both texts as one JSON "
+        "object",
+        DefineDiagnose},
+    {"inspect", "FILE [--frame WIDTHxHEIGHT]",
+        "read a knowledge base, build its diagram in a frame of that size and print the table "
+        "and the diagram as one JSON object",
+        DefineInspect},
+    {"render", "FILE -o OUT.svg|OUT.png [--frame WIDTHxHEIGHT]",
+        "draw the diagram as the window's picture frame shows it into an SVG or PNG file",
+        DefineRender},
+};
+
+constexpr std::string_view exitCodes = R"(Exit codes:
   0  done
   1  the knowledge base was refused (the error names the file and the line), or the
      output could not be written
-  2  wrong usage
-)";
+  2  wrong usage)";
 
-using Command = std::function<int(const tavrel::cli::Arguments&)>;
+// Usage lines written by hand: CLI11's own would hide the options behind [OPTIONS].
+class UsageFormatter : public CLI::Formatter {
+public:
+    std::string make_usage(const CLI::App* app, std::string) const override
+    {
+        return "usage: " + UsageOf(app) + "\n";
+    }
 
-const std::map<std::string_view, Command>& Commands()
+    static std::string UsageOf(const CLI::App* command)
+    {
+        for (const CommandEntry& entry : commands) {
+            if (command->get_name() == entry.name)
+                return std::string(programName) + ' ' + std::string(entry.name) + ' '
+                    + std::string(entry.synopsis);
+        }
+        return std::string(programName) + " COMMAND [ARGUMENTS]";
+    }
+};
+
+const CLI::App* SelectedCommand(const CLI::App& program)
 {
-    static const std::map<std::string_view, Command> commands = {
-        {"check", tavrel::cli::RunCheck},
-        {"diagnose", tavrel::cli::RunDiagnose},
-        {"inspect", tavrel::cli::RunInspect},
-        {"render", tavrel::cli::RunRender},
-    };
-    return commands;
+    for (const CLI::App* command : program.get_subcommands({})) {
+        if (command->parsed())
+            return command;
+    }
+    return &program;
+}
+
+// CLI11's words where they are clear; ours where they speak of subcommands or list the extra
+// arguments backwards.
+std::string WhatIsWrong(const CLI::App& command, const CLI::ParseError& error)
+{
+    std::vector<std::string> extras = command.remaining();
+    if (command.get_parent() == nullptr && command.get_subcommands().empty()) {
+        if (extras.empty())
+            return "a command is needed";
+        std::string_view kind = extras.front().starts_with('-') ? "option" : "command";
+        return "unknown " + std::string(kind) + " '" + extras.front() + "'";
+    }
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr)
+        return "unexpected argument '" + extras.front() + "'";
+    return error.what();
+}
+
+// Every usage error looks the same: what is wrong, the usage line, and where to read more.
+int ReportUsageError(const CLI::App& program, const CLI::ParseError& error)
+{
+    const CLI::App* command = SelectedCommand(program);
+    std::string prefix(programName);
+    std::string help(programName);
+    if (command != &program) {
+        prefix += ": " + command->get_name();
+        help += ' ' + command->get_name();
+    }
+    std::cerr << prefix << ": " << WhatIsWrong(*command, error) << '\n'
+              << "usage: " << UsageFormatter::UsageOf(command) << '\n'
+              << "run '" << help << " --help' for more\n";
+    return exitUsage;
+}
+
+bool IsRequestForInformation(const CLI::ParseError& error)
+{
+    return error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    using namespace tavrel::cli;
-    if (argc < 2) {
-        std::cerr << usage;
-        return exitUsage;
+    CLI::App program("tavrel-cli: the knowledge base and the localisation engine from the "
+                     "command line",
+        std::string(programName));
+    auto formatter = std::make_shared<UsageFormatter>();
+    formatter->label("Positionals", "Arguments");
+    program.formatter(formatter);
+    program.footer(std::string(exitCodes));
+    program.set_version_flag(
+        "--version", std::string(programName) + " " + TAVREL_VERSION, "show the version");
+    program.require_subcommand(1);
+
+    std::vector<std::pair<const CLI::App*, CommandRun>> runs;
+    for (const CommandEntry& entry : commands) {
+        CLI::App* command
+            = program.add_subcommand(std::string(entry.name), std::string(entry.summary));
+        command->group("Commands");
+        runs.emplace_back(command, entry.define(*command));
     }
-    std::string_view name = argv[1];
-    if (name == "--help" || name == "-h") {
-        std::cout << usage;
-        return exitDone;
+
+    try {
+        program.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (IsRequestForInformation(error))
+            return program.exit(error);
+        return ReportUsageError(program, error);
     }
-    if (name == "--version") {
-        std::cout << "tavrel-cli " << version << '\n';
-        return exitDone;
+    for (const auto& [command, run] : runs) {
+        if (command->parsed())
+            return run();
     }
-    auto command = Commands().find(name);
-    if (command == Commands().end()) {
-        std::cerr << "tavrel-cli: unknown command '" << name << "'\n" << usage;
-        return exitUsage;
-    }
-    return command->second(Arguments(argv + 2, argv + argc));
+    return exitUsage; // unreachable: a command is required
 }

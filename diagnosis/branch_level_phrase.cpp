@@ -1,6 +1,6 @@
 #include "diagnosis/branch_level_phrase.h"
 
-#include "diagnosis/localise_lesion.h"
+#include "diagnosis/first_match_index.h"
 
 #include <algorithm>
 #include <string_view>
@@ -21,7 +21,7 @@ struct PlacedName {
 // positions the name nearer the back of the lists comes first: repeatedly picking the last of
 // the highest remaining positions gives this order, and a sort gives it without the quadratic
 // cost.
-std::vector<std::string_view> OrderAlongMuscleColumn(const FirstMatchIndex& musclePositions,
+std::vector<std::string_view> OrderAlongMuscleColumn(const FirstPositionIndex& musclePositions,
     const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles)
 {
     std::vector<PlacedName> placed;
@@ -44,7 +44,7 @@ std::vector<std::string_view> OrderAlongMuscleColumn(const FirstMatchIndex& musc
 
 } // namespace
 
-std::string BranchLevelPhrase(const FirstMatchIndex& musclePositions,
+std::string BranchLevelPhrase(const FirstPositionIndex& musclePositions,
     const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles)
 {
     // A name in both lists counts as normal.

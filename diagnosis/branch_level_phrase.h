@@ -1,15 +1,21 @@
 #pragma once
 
-#include "diagnosis/first_match_index.h"
+#include "knowledge/innervation_table.h"
+#include "knowledge/text.h"
 
 #include <string>
 #include <vector>
 
 namespace tavrel {
 
-/// `BranchLevelPhrase` with the muscle positions of both lists looked up in an index built by
-/// the caller.
-std::string BranchLevelPhrase(const FirstMatchIndex& musclePositions,
+/// Where along the muscle column a nerve lesion lies: "between HIGH and LOW", "before LOW", or
+/// the empty text when a normal muscle stands beyond an abnormal one.
+std::string BranchLevelPhrase(const InnervationTable& table,
+    const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles);
+
+/// The same with the muscle positions of both lists looked up in an index that the caller built
+/// with `IndexMuscleRecords`.
+std::string BranchLevelPhrase(const FirstPositionIndex& musclePositions,
     const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles);
 
 } // namespace tavrel

@@ -3,6 +3,7 @@
 #include "diagnosis/branch_level_phrase.h"
 #include "diagnosis/first_match_index.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 
@@ -10,15 +11,29 @@ namespace tavrel {
 
 namespace {
 
-constexpr std::int32_t spared = 1;
-constexpr std::int32_t implicated = -1;
-constexpr std::int32_t noTopCount = -9999;
+/// What the examined muscles say about one structure of the vocabulary.
+enum class Involvement : std::uint8_t { untouched, spared, implicated };
 
-// Per structure of the vocabulary: spared, implicated or untouched (0), and how many listed
-// muscles (every occurrence) it supplies.
+// Per structure of the vocabulary: its involvement, and how many listed muscles (every
+// occurrence) it supplies.
 struct Findings {
-    std::vector<std::int32_t> involvement;
+    std::vector<Involvement> involvement;
     std::vector<std::int32_t> examinedCount;
+};
+
+/// How a site is worded.
+enum class SiteWording {
+    plain, ///< "VALUE COLUMN"
+    nerveAtLevel, ///< "VALUE NERVE-COLUMN(branch-level phrase)"
+    radiculopathy, ///< "VALUE radiculopathy"
+};
+
+/// An implicated structure, classified: which list it joins and how it is worded.
+struct ClassifiedSite {
+    std::size_t value = 0; ///< position in the vocabulary
+    std::string column; ///< the first column that lists the value
+    SiteWording wording = SiteWording::plain;
+    bool inImpression = false;
 };
 
 // Everything one call looks up, built once so that big tables are not scanned per name.
@@ -33,8 +48,8 @@ public:
     { }
 
     Findings Examine() const;
-    void WriteEntries(const Findings& findings, std::vector<std::string>& impression,
-        std::vector<std::string>& others);
+    std::vector<ClassifiedSite> Classify(const Findings& findings);
+    std::string Wording(const ClassifiedSite& site);
 
 private:
     const InnervationRow* RecordOf(const std::string& name) const;
@@ -44,8 +59,8 @@ private:
     const InnervationTable& table_;
     const std::vector<std::string>& normalMuscles_;
     const std::vector<std::string>& abnormalMuscles_;
-    FirstMatchIndex musclePositions_;
-    std::optional<std::string> phrase_; // the same for every nerve entry of a call
+    FirstPositionIndex musclePositions_;
+    std::optional<std::string> phrase_; // the same for every nerve site of a call
 };
 
 const InnervationRow* Localisation::RecordOf(const std::string& name) const
@@ -60,7 +75,7 @@ std::vector<std::string_view> Localisation::ImplicatedValues(const Findings& fin
 {
     std::vector<std::string_view> values;
     for (std::size_t j = 0; j < findings.involvement.size(); ++j) {
-        if (findings.involvement[j] == implicated)
+        if (findings.involvement[j] == Involvement::implicated)
             values.push_back(table_.columnValues[j]);
     }
     return values;
@@ -78,7 +93,7 @@ void MarkNormal(const InnervationRow& record, Findings& findings)
 {
     for (std::int32_t position : record.flags.SetPositions()) {
         auto j = static_cast<std::size_t>(position);
-        findings.involvement[j] = spared;
+        findings.involvement[j] = Involvement::spared;
         ++findings.examinedCount[j];
     }
 }
@@ -89,8 +104,8 @@ void MarkAbnormal(const InnervationRow& record, std::size_t nerveCount, Findings
 {
     for (std::int32_t position : record.flags.SetPositions()) {
         auto j = static_cast<std::size_t>(position);
-        if (j < nerveCount || findings.involvement[j] != spared)
-            findings.involvement[j] = implicated;
+        if (j < nerveCount || findings.involvement[j] != Involvement::spared)
+            findings.involvement[j] = Involvement::implicated;
         ++findings.examinedCount[j];
     }
 }
@@ -99,8 +114,8 @@ Findings Localisation::Examine() const
 {
     const std::size_t vocabularySize = table_.columnValues.size();
     const std::size_t nerveCount = table_.columns[1].values.size();
-    Findings findings{
-        std::vector<std::int32_t>(vocabularySize, 0), std::vector<std::int32_t>(vocabularySize, 0)};
+    Findings findings{std::vector<Involvement>(vocabularySize, Involvement::untouched),
+        std::vector<std::int32_t>(vocabularySize, 0)};
     for (const std::string& name : normalMuscles_) {
         if (const InnervationRow* record = RecordOf(name))
             MarkNormal(*record, findings);
@@ -112,20 +127,21 @@ Findings Localisation::Examine() const
     return findings;
 }
 
-// The largest count among implicated structures.
-std::int32_t TopCount(const Findings& findings)
+// The largest count among implicated structures; nullopt when none is implicated.
+std::optional<std::int32_t> TopCount(const Findings& findings)
 {
-    std::int32_t topCount = noTopCount;
+    std::optional<std::int32_t> topCount;
     for (std::size_t j = 0; j < findings.involvement.size(); ++j) {
-        if (findings.examinedCount[j] >= topCount && findings.involvement[j] < 0)
-            topCount = findings.examinedCount[j];
+        if (findings.involvement[j] == Involvement::implicated)
+            topCount
+                = std::max(topCount.value_or(findings.examinedCount[j]), findings.examinedCount[j]);
     }
     return topCount;
 }
 
 // The name of the first column that lists `value`; empty when none does.
-std::string ColumnNameOf(
-    const InnervationTable& table, const FirstMatchIndex& columnsOfValues, std::string_view value)
+std::string ColumnNameOf(const InnervationTable& table, const FirstPositionIndex& columnsOfValues,
+    std::string_view value)
 {
     const std::int32_t column = columnsOfValues.Find(value);
     if (column < 0)
@@ -133,40 +149,65 @@ std::string ColumnNameOf(
     return table.columns[static_cast<std::size_t>(column)].name;
 }
 
-void Localisation::WriteEntries(const Findings& findings, std::vector<std::string>& impression,
-    std::vector<std::string>& others)
+// A structure supplying one examined muscle only is never more than another possibility. Of
+// the others, those that account for the most examined muscles form the impression; a nerve
+// joins it only when the branch level can be named, and a root is worded as a radiculopathy
+// there.
+std::vector<ClassifiedSite> Localisation::Classify(const Findings& findings)
 {
-    const std::int32_t topCount = TopCount(findings);
+    const std::optional<std::int32_t> topCount = TopCount(findings);
+    if (!topCount)
+        return {};
     const std::string& nerveColumn = table_.columns[1].name;
     const std::string& rootColumn = table_.columns.back().name;
-    const FirstMatchIndex columnsOfValues
+    const FirstPositionIndex columnsOfValues
         = IndexColumnsOfValues(table_, ImplicatedValues(findings));
+    std::vector<ClassifiedSite> sites;
     for (std::size_t j = 0; j < findings.involvement.size(); ++j) {
-        if (findings.involvement[j] == 0 || findings.involvement[j] == spared)
+        if (findings.involvement[j] != Involvement::implicated)
             continue;
-        const std::string& value = table_.columnValues[j];
+        ClassifiedSite site{j, ColumnNameOf(table_, columnsOfValues, table_.columnValues[j])};
         const std::int32_t count = findings.examinedCount[j];
-        const std::string column = ColumnNameOf(table_, columnsOfValues, value);
+        const bool top = count >= *topCount;
         if (count <= 1) {
-            others.push_back(value + " " + column);
-            continue;
+            site.inImpression = false;
+        } else if (site.column == nerveColumn) {
+            site.wording = SiteWording::nerveAtLevel;
+            site.inImpression = top && !Phrase().empty();
+        } else if (site.column == rootColumn && top) {
+            site.wording = SiteWording::radiculopathy;
+            site.inImpression = true;
+        } else {
+            site.inImpression = top;
         }
-        if (column == nerveColumn) {
-            const std::string& phrase = Phrase();
-            auto& list = !phrase.empty() && count >= topCount ? impression : others;
-            list.push_back(value + " " + nerveColumn + "(" + phrase + ")");
-            continue;
-        }
-        if (column == rootColumn && count >= topCount) {
-            impression.push_back(value + " radiculopathy");
-            continue;
-        }
-        auto& list = count >= topCount ? impression : others;
-        list.push_back(value + " " + column);
+        sites.push_back(std::move(site));
     }
+    return sites;
+}
+
+std::string Localisation::Wording(const ClassifiedSite& site)
+{
+    const std::string& value = table_.columnValues[site.value];
+    switch (site.wording) {
+    case SiteWording::plain:
+        return value + " " + site.column;
+    case SiteWording::nerveAtLevel:
+        return value + " " + site.column + "(" + Phrase() + ")";
+    case SiteWording::radiculopathy:
+        return value + " radiculopathy";
+    }
+    return value;
 }
 
 } // namespace
+
+LesionSites LocaliseLesion(const InnervationTable& table,
+    const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles)
+{
+    LesionSites result;
+    LocaliseLesion(table, normalMuscles, abnormalMuscles, result.impression, result.others);
+    return result;
+}
 
 void LocaliseLesion(const InnervationTable& table, const std::vector<std::string>& normalMuscles,
     const std::vector<std::string>& abnormalMuscles, std::vector<std::string>& impression,
@@ -175,7 +216,8 @@ void LocaliseLesion(const InnervationTable& table, const std::vector<std::string
     if (WhyTableCannotBeDiagnosed(table))
         return;
     Localisation localisation(table, normalMuscles, abnormalMuscles);
-    localisation.WriteEntries(localisation.Examine(), impression, others);
+    for (const ClassifiedSite& site : localisation.Classify(localisation.Examine()))
+        (site.inImpression ? impression : others).push_back(localisation.Wording(site));
 }
 
 } // namespace tavrel

@@ -1,4 +1,4 @@
-#include "diagnosis/localise_lesion.h"
+#include "diagnosis/table_guard.h"
 
 namespace tavrel {
 

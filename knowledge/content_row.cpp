@@ -6,19 +6,6 @@
 
 namespace tavrel {
 
-VocabularyIndex::VocabularyIndex(const std::vector<std::string>& columnValues)
-{
-    firstPosition_.reserve(columnValues.size());
-    for (std::size_t position = 0; position < columnValues.size(); ++position)
-        firstPosition_.try_emplace(columnValues[position], static_cast<std::int32_t>(position));
-}
-
-std::int32_t VocabularyIndex::Find(std::string_view name) const
-{
-    auto found = firstPosition_.find(name);
-    return found == firstPosition_.end() ? -1 : found->second;
-}
-
 ParsedRow ParseContentRow(const std::vector<std::string_view>& fields,
     const VocabularyIndex& vocabulary, std::size_t vocabularySize)
 {

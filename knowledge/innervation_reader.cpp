@@ -4,10 +4,10 @@
 #include "knowledge/header_parser.h"
 #include "knowledge/line_reader.h"
 #include "knowledge/muscle_records.h"
+#include "knowledge/text.h"
 #include "knowledge/tokens.h"
 
 #include <fstream>
-#include <unordered_map>
 
 namespace tavrel {
 
@@ -28,16 +28,6 @@ std::string Quoted(std::string_view text)
     quoted.append(text.substr(0, shown));
     quoted.append(text.size() > shown ? "...\"" : "\"");
     return quoted;
-}
-
-std::string AsciiUpper(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper) {
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    }
-    return upper;
 }
 
 // Why line 1 is not the header tag, in the words most likely to help the author.
@@ -88,7 +78,7 @@ private:
     const std::string& fileName_;
     std::vector<Diagnostic>* warnings_;
     std::size_t warningCount_ = 0;
-    std::unordered_map<std::string_view, std::size_t> musclePosition_;
+    FirstPositionIndex musclePosition_;
     std::vector<bool> muscleHasRow_;
     std::vector<std::string_view> fields_;
     std::vector<std::int64_t> rowLines_;
@@ -152,8 +142,7 @@ std::optional<Diagnostic> FileReading::ReadHeader(InnervationTable& table)
     }
     vocabulary_.emplace(table.columnValues);
     const auto& muscles = table.columns.front().values;
-    for (std::size_t position = 0; position < muscles.size(); ++position)
-        musclePosition_.try_emplace(muscles[position], position);
+    musclePosition_ = FirstPositionIndex(muscles);
     muscleHasRow_.assign(muscles.size(), false);
     return std::nullopt;
 }
@@ -192,13 +181,13 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
             lineNumber, "content line has 1 field; a row needs the muscle and its label");
     }
     ParsedRow parsed = ParseContentRow(fields_, *vocabulary_, table.columnValues.size());
-    auto muscle = musclePosition_.find(parsed.row.muscle);
-    if (muscle == musclePosition_.end()) {
+    std::int32_t muscle = musclePosition_.Find(parsed.row.muscle);
+    if (muscle < 0) {
         return ErrorAt(lineNumber,
             "muscle " + Quoted(parsed.row.muscle)
                 + " is not listed in the muscle column of the header, so it cannot be placed");
     }
-    muscleHasRow_[muscle->second] = true;
+    muscleHasRow_[static_cast<std::size_t>(muscle)] = true;
     for (const std::string& unknown : parsed.unknownSupplies) {
         Warn(lineNumber,
             "supply " + Quoted(unknown) + " names no structure of the header; it is ignored");
@@ -228,7 +217,7 @@ void FileReading::WarnAboutMusclesWithoutRows(const InnervationTable& table)
     const auto& muscles = table.columns.front().values;
     for (std::size_t position = 0; position < muscles.size(); ++position) {
         // A repeated muscle name shares the first one's mark.
-        std::size_t first = musclePosition_.at(muscles[position]);
+        auto first = static_cast<std::size_t>(musclePosition_.Find(muscles[position]));
         if (!muscleHasRow_[first])
             Warn(0, "muscle " + Quoted(muscles[position]) + " of the muscle column has no row");
     }
@@ -236,16 +225,17 @@ void FileReading::WarnAboutMusclesWithoutRows(const InnervationTable& table)
 
 void FileReading::WarnAboutRepeatedValues(const InnervationTable& table)
 {
-    std::unordered_map<std::string_view, std::size_t> firstColumn;
+    FirstPositionIndex firstColumn;
     for (std::size_t column = 1; column < table.columns.size(); ++column) {
         for (const std::string& value : table.columns[column].values) {
-            auto [found, inserted] = firstColumn.try_emplace(value, column);
-            if (inserted || found->second == column)
+            auto first = static_cast<std::size_t>(
+                firstColumn.Add(value, static_cast<std::int32_t>(column)));
+            if (first == column)
                 continue;
             Warn(0,
-                Quoted(value) + " is listed in both " + Quoted(table.columns[found->second].name)
-                    + " and " + Quoted(table.columns[column].name) + "; rows can only mark it in "
-                    + Quoted(table.columns[found->second].name));
+                Quoted(value) + " is listed in both " + Quoted(table.columns[first].name) + " and "
+                    + Quoted(table.columns[column].name) + "; rows can only mark it in "
+                    + Quoted(table.columns[first].name));
         }
     }
 }
@@ -268,9 +258,9 @@ std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, std::istr
 std::optional<Diagnostic> ReadInnervationFile(
     InnervationTable& table, const std::string& path, std::vector<Diagnostic>* warnings)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return Diagnostic{path, 0, "cannot open the file for reading"};
+    std::ifstream in;
+    if (auto refusal = OpenForReading(path, in))
+        return refusal;
     return ReadInnervationFile(table, in, path, warnings);
 }
 

@@ -1,6 +1,7 @@
 #include "knowledge/normalise_name.h"
 
-#include <algorithm>
+#include "knowledge/text.h"
+
 
 namespace tavrel {
 
@@ -9,13 +10,6 @@ namespace {
 bool IsWhiteSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-// Only ASCII letters change: the file is UTF-8, and a locale-dependent toupper could rewrite
-// the bytes of a multibyte character.
-char AsciiUpper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 std::string_view Trimmed(std::string_view text)
@@ -31,18 +25,17 @@ std::string_view Trimmed(std::string_view text)
 
 std::string NormaliseName(std::string_view text)
 {
-    std::string result(Trimmed(text));
-    std::ranges::transform(result, result.begin(), AsciiUpper);
-    return result;
+    return AsciiUpper(Trimmed(text));
 }
 
 std::string_view NormaliseNameView(std::string_view text, std::string& scratch)
 {
     text = Trimmed(text);
-    if (std::ranges::none_of(text, [](char c) { return c >= 'a' && c <= 'z'; }))
+    if (!HasAsciiLower(text))
         return text;
-    scratch.assign(text);
-    std::ranges::transform(scratch, scratch.begin(), AsciiUpper);
+    scratch.assign(text); // reuses the scratch's buffer
+    for (char& c : scratch)
+        c = AsciiUpper(c);
     return scratch;
 }
 

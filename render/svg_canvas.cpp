@@ -1,5 +1,7 @@
 #include "render/svg_canvas.h"
 
+#include "knowledge/text.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -65,24 +67,13 @@ std::string FontAttributes(const FontSpec& font)
 /// byte starts none.
 std::size_t AllowedSequenceLength(std::string_view text)
 {
-    auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(0);
-    if (lead < 0x80)
-        return lead >= 0x20 || lead == '\t' || lead == '\n' || lead == '\r' ? 1 : 0;
-    std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || lead > 0xF4 || text.size() < length)
+    auto character = DecodeUtf8(text);
+    if (!character)
         return 0;
-    std::uint32_t code = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0) != 0x80)
-            return 0;
-        code = (code << 6) | (byte(i) & 0x3F);
-    }
-    constexpr std::uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    bool overlong = code < smallest[length];
-    bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    bool nonCharacter = code == 0xFFFE || code == 0xFFFF || code > 0x10FFFF;
-    return overlong || surrogate || nonCharacter ? 0 : length;
+    char32_t code = character->code;
+    bool control = code < 0x20 && code != '\t' && code != '\n' && code != '\r';
+    bool nonCharacter = code == 0xFFFE || code == 0xFFFF;
+    return control || nonCharacter ? 0 : character->length;
 }
 
 void AppendEscapedCharacter(std::string& out, char character)

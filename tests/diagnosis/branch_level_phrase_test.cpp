@@ -1,4 +1,4 @@
-#include "diagnosis/localise_lesion.h"
+#include "diagnosis/branch_level_phrase.h"
 #include "example_table.h"
 
 #include <gtest/gtest.h>

@@ -23,15 +23,12 @@ std::ostream& operator<<(std::ostream& out, const LocalisationCase& c)
 
 class LocaliseLesionOnExample : public ::testing::TestWithParam<LocalisationCase> { };
 
-TEST_P(LocaliseLesionOnExample, WritesBothLists)
+TEST_P(LocaliseLesionOnExample, NamesTheSitesOfBothLists)
 {
     const LocalisationCase& c = GetParam();
-    InnervationTable table = testing::ExampleTable();
-    Names impression;
-    Names others;
-    LocaliseLesion(table, c.normal, c.abnormal, impression, others);
-    EXPECT_EQ(impression, c.impression);
-    EXPECT_EQ(others, c.others);
+    LesionSites sites = LocaliseLesion(testing::ExampleTable(), c.normal, c.abnormal);
+    EXPECT_EQ(sites.impression, c.impression);
+    EXPECT_EQ(sites.others, c.others);
 }
 
 const std::string nerve = " PERIPHERAL  NERVE";

@@ -214,12 +214,28 @@ TEST(ReadInnervationFile, ReplacesEverythingOfThePreviousFile)
     EXPECT_EQ(table.muscleRecords.size(), 1u);
 }
 
-TEST(ReadInnervationFile, RefusesAFileThatCannotBeOpened)
+TEST(ReadInnervationFile, RefusesAFileThatCannotBeOpenedAndKeepsTheTable)
 {
-    InnervationTable table;
+    InnervationTable table = ReadAccepted(SmallFile("A, la, N1\nB, lb\nC, lc\n"));
     auto error = ReadInnervationFile(table, std::string("/nonexistent/kb.txt"));
     ASSERT_TRUE(error);
-    EXPECT_EQ(FormatError(*error), "/nonexistent/kb.txt: error: cannot open the file for reading");
+    EXPECT_EQ(error->file, "/nonexistent/kb.txt");
+    EXPECT_EQ(table.rows.size(), 3u);
+}
+
+// A hostile file could raise a warning on every field: the list stops with a note instead.
+TEST(ReadInnervationFile, CapsTheWarningsWithANote)
+{
+    std::string rows;
+    for (int i = 0; i < 300; ++i)
+        rows += "A, la, N1, UNKNOWN" + std::to_string(i) + "\n";
+    std::vector<Diagnostic> warnings;
+    ReadAccepted(SmallFile(rows + "B, lb\nC, lc\n"), &warnings);
+    ASSERT_EQ(warnings.size(), 200u);
+    EXPECT_EQ(FormatWarning(warnings[198]),
+        "kb.txt:208: warning: supply \"UNKNOWN198\" names no structure of the header; it is "
+        "ignored");
+    EXPECT_EQ(FormatWarning(warnings.back()), "kb.txt: warning: further warnings are not shown");
 }
 
 TEST(InnervationTable, FindsMusclesAndColumnsByFirstMatch)

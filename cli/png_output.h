@@ -1,0 +1,17 @@
+#pragma once
+
+// PNG needs Qt's GUI module; a build without Qt writes SVG only.
+
+#include "diagram/plexus_diagram.h"
+
+#include <string>
+
+namespace tavrel::cli {
+
+/// True when this build of tavrel-cli can write PNG.
+bool CanWritePng();
+
+/// Draws `diagram` into the PNG file `path`; false when the file cannot be written.
+bool WritePngFile(PlexusDiagram& diagram, const std::string& path);
+
+} // namespace tavrel::cli

@@ -1,0 +1,100 @@
+#include "knowledge/text.h"
+
+#include <algorithm>
+
+namespace tavrel {
+
+namespace {
+
+// Bytes a sequence takes after its `lead` byte; 0 for a byte that starts none.
+std::size_t SequenceLength(unsigned char lead)
+{
+    if (lead < 0x80)
+        return 1;
+    if (lead < 0xC0) // a continuation byte
+        return 0;
+    if (lead < 0xE0)
+        return 2;
+    if (lead < 0xF0)
+        return 3;
+    if (lead < 0xF8)
+        return 4;
+    return 0;
+}
+
+bool IsContinuation(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+} // namespace
+
+std::optional<Utf8Character> DecodeUtf8(std::string_view text)
+{
+    if (text.empty())
+        return std::nullopt;
+    auto lead = static_cast<unsigned char>(text.front());
+    std::size_t length = SequenceLength(lead);
+    if (length == 0 || length > text.size())
+        return std::nullopt;
+    if (length == 1)
+        return Utf8Character{lead, 1};
+    char32_t code = lead & (0x7FU >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        if (!IsContinuation(text[i]))
+            return std::nullopt;
+        code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3FU);
+    }
+    constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    bool overlong = length > 1 && code < smallest[length];
+    bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    if (overlong || surrogate || code > 0x10FFFF)
+        return std::nullopt;
+    return Utf8Character{code, length};
+}
+
+char AsciiUpper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string AsciiUpper(std::string_view text)
+{
+    std::string upper(text);
+    for (char& c : upper)
+        c = AsciiUpper(c);
+    return upper;
+}
+
+bool HasAsciiLower(std::string_view text)
+{
+    return std::ranges::any_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+std::optional<Diagnostic> OpenForReading(const std::string& path, std::ifstream& in)
+{
+    in.open(path, std::ios::binary);
+    if (!in)
+        return Diagnostic{path, 0, "cannot open the file for reading"};
+    return std::nullopt;
+}
+
+FirstPositionIndex::FirstPositionIndex(const std::vector<std::string>& names)
+{
+    positions_.reserve(names.size());
+    for (std::size_t position = 0; position < names.size(); ++position)
+        Add(names[position], static_cast<std::int32_t>(position));
+}
+
+std::int32_t FirstPositionIndex::Add(std::string_view name, std::int32_t position)
+{
+    return positions_.try_emplace(name, position).first->second;
+}
+
+std::int32_t FirstPositionIndex::Find(std::string_view name) const
+{
+    auto found = positions_.find(name);
+    return found == positions_.end() ? -1 : found->second;
+}
+
+} // namespace tavrel

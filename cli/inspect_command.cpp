@@ -108,18 +108,18 @@ void WriteNode(JsonWriter& json, const DiagramNode& node)
     json.String(node.name);
     json.Key("annotation");
     json.String(node.annotation);
-    WriteNumber(json, "anchorX", node.anchorX);
-    WriteNumber(json, "anchorY", node.anchorY);
-    WriteNumber(json, "labelCentreX", node.labelCentreX);
-    WriteNumber(json, "labelCentreY", node.labelCentreY);
-    WriteNumber(json, "boxLeft", node.boxLeft);
-    WriteNumber(json, "boxTop", node.boxTop);
-    WriteNumber(json, "boxRight", node.boxRight);
-    WriteNumber(json, "boxBottom", node.boxBottom);
-    WriteNumber(json, "labelLeft", node.labelLeft);
-    WriteNumber(json, "labelTop", node.labelTop);
-    WriteNumber(json, "labelRight", node.labelRight);
-    WriteNumber(json, "labelBottom", node.labelBottom);
+    WriteNumber(json, "anchorX", node.anchor.x);
+    WriteNumber(json, "anchorY", node.anchor.y);
+    WriteNumber(json, "labelCentreX", node.labelCentre.x);
+    WriteNumber(json, "labelCentreY", node.labelCentre.y);
+    WriteNumber(json, "boxLeft", node.box.left);
+    WriteNumber(json, "boxTop", node.box.top);
+    WriteNumber(json, "boxRight", node.box.right);
+    WriteNumber(json, "boxBottom", node.box.bottom);
+    WriteNumber(json, "labelLeft", node.label.left);
+    WriteNumber(json, "labelTop", node.label.top);
+    WriteNumber(json, "labelRight", node.label.right);
+    WriteNumber(json, "labelBottom", node.label.bottom);
     json.Key("muscles");
     json.NumberArray(node.muscles);
     json.Key("branches");
@@ -135,8 +135,8 @@ void WriteNode(JsonWriter& json, const DiagramNode& node)
 void WriteDiagram(JsonWriter& json, const PlexusDiagram& diagram)
 {
     json.BeginObject();
-    WriteNumber(json, "frameWidth", diagram.frameWidth);
-    WriteNumber(json, "frameHeight", diagram.frameHeight);
+    WriteNumber(json, "frameWidth", diagram.frameRect.Width());
+    WriteNumber(json, "frameHeight", diagram.frameRect.Height());
     json.Key("columnStarts");
     json.NumberArray(diagram.columnStarts);
     WriteNumber(json, "interosseousNode", diagram.interosseousNode);

@@ -80,7 +80,7 @@ std::optional<RenderRequest> ParseArguments(const Arguments& arguments)
 
 bool WriteSvg(PlexusDiagram& diagram, const std::string& path)
 {
-    SvgCanvas canvas(diagram.frameWidth, diagram.frameHeight);
+    SvgCanvas canvas(diagram.frameRect.Width(), diagram.frameRect.Height());
     PaintDiagram(diagram, canvas);
     std::ofstream out(path, std::ios::binary);
     out << canvas.Document();
@@ -127,8 +127,8 @@ int RunRender(const Arguments& arguments)
         std::cerr << "tavrel-cli: error: cannot write the picture to '" << request->output << "'\n";
         return exitRefused;
     }
-    std::cout << "wrote " << request->output << " (" << loaded->diagram.frameWidth << 'x'
-              << loaded->diagram.frameHeight << " pixels)\n";
+    std::cout << "wrote " << request->output << " (" << loaded->diagram.frameRect.Width() << 'x'
+              << loaded->diagram.frameRect.Height() << " pixels)\n";
     return exitDone;
 }
 

@@ -63,7 +63,7 @@ TEST(BuildDiagram, RepeatsAMuscleInMembersButNotInMuscles)
 {
     auto diagram = BuildFromText(KnowledgeBaseText(
         limb, {"A, a, RADIAL, POSTERIOR, UPPER, C5", "A, a, RADIAL, POSTERIOR, UPPER, C5"}));
-    const auto& radial = diagram.nodes[static_cast<std::size_t>(NodeNamed(diagram, "RADIAL"))];
+    const auto& radial = diagram.Node(NodeNamed(diagram, "RADIAL"));
     ASSERT_EQ(radial.bundles.size(), 1u);
     EXPECT_EQ(radial.bundles[0].members, (Members{0, 0}));
     EXPECT_EQ(radial.bundles[0].weight, 2);
@@ -136,7 +136,7 @@ TEST(BuildDiagram, GivesTheSameDiagramWhenBuiltTwice)
 {
     std::string text = testing::GenerateKnowledgeBase({.muscles = 40, .nerves = 8});
     PlexusDiagram once = BuildInto({}, text);
-    testing::ExpectSameDiagram(BuildInto(once, text), once);
+    EXPECT_TRUE(BuildInto(once, text) == once);
 }
 
 TEST(BuildDiagram, LeavesNothingOfALargerKnowledgeBaseBehind)
@@ -145,7 +145,7 @@ TEST(BuildDiagram, LeavesNothingOfALargerKnowledgeBaseBehind)
         = testing::GenerateKnowledgeBase({.muscles = 60, .nerves = 9, .segments = 9});
     std::string smaller = KnowledgeBaseText(smallPlexus, {"BICEPS, BIC, MUSCULOCUTANEOUS, C5"});
     PlexusDiagram afterLarger = BuildInto(BuildInto({}, larger), smaller);
-    testing::ExpectSameDiagram(afterLarger, BuildInto({}, smaller));
+    EXPECT_TRUE(afterLarger == BuildInto({}, smaller));
 }
 
 TEST(BuildDiagram, ForgetsTheInterosseousNodeOfThePreviousFile)

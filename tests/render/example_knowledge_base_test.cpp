@@ -50,7 +50,7 @@ TEST_F(ExampleKnowledgeBase, SvgHasOneElementPerDrawnPrimitive)
 {
     RecordingCanvas recording;
     PaintDiagram(diagram, recording);
-    SvgCanvas svg(diagram.frameWidth, diagram.frameHeight);
+    SvgCanvas svg(diagram.frameRect.Width(), diagram.frameRect.Height());
     PaintDiagram(diagram, svg);
     std::string document = svg.Document();
     // Every element stands on a line of its own, after the declaration, the root and the
@@ -64,7 +64,7 @@ TEST_F(ExampleKnowledgeBase, EveryMuscleIsPickedAtItsLabelCentre)
     const std::vector<std::string>& muscles = table.columns.front().values;
     for (std::size_t i = 0; i < muscles.size(); ++i) {
         const DiagramNode& node = diagram.nodes[i];
-        EXPECT_EQ(PickMuscleAt(diagram, table, node.labelCentreX, node.labelCentreY), muscles[i])
+        EXPECT_EQ(PickMuscleAt(diagram, table, node.labelCentre.x, node.labelCentre.y), muscles[i])
             << node.annotation;
     }
 }

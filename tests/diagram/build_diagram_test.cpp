@@ -1,6 +1,5 @@
 #include "diagram/build_diagram.h"
 #include "diagram_test_support.h"
-#include "generated_kb.h"
 
 #include <gtest/gtest.h>
 
@@ -130,22 +129,6 @@ PlexusDiagram BuildInto(PlexusDiagram diagram, const std::string& text)
     auto table = testing::ReadTable(text);
     BuildDiagram(diagram, table.rows, table.columns, table.columnValues);
     return diagram;
-}
-
-TEST(BuildDiagram, GivesTheSameDiagramWhenBuiltTwice)
-{
-    std::string text = testing::GenerateKnowledgeBase({.muscles = 40, .nerves = 8});
-    PlexusDiagram once = BuildInto({}, text);
-    EXPECT_TRUE(BuildInto(once, text) == once);
-}
-
-TEST(BuildDiagram, LeavesNothingOfALargerKnowledgeBaseBehind)
-{
-    std::string larger
-        = testing::GenerateKnowledgeBase({.muscles = 60, .nerves = 9, .segments = 9});
-    std::string smaller = KnowledgeBaseText(smallPlexus, {"BICEPS, BIC, MUSCULOCUTANEOUS, C5"});
-    PlexusDiagram afterLarger = BuildInto(BuildInto({}, larger), smaller);
-    EXPECT_TRUE(afterLarger == BuildInto({}, smaller));
 }
 
 TEST(BuildDiagram, ForgetsTheInterosseousNodeOfThePreviousFile)

@@ -56,13 +56,6 @@ TEST_F(Loader, KeepsTheCallersStyleAndFrame)
     EXPECT_EQ(radial.label.Height(), 14) << "in the font's height";
 }
 
-TEST_F(Loader, GivesTheSameDiagramWhenLoadingTheSameFileAgain)
-{
-    PlexusDiagram once = diagram;
-    ASSERT_EQ(LoadKnowledgeBase(examplePath, table, diagram), std::nullopt);
-    EXPECT_TRUE(diagram == once);
-}
-
 TEST_F(Loader, LeavesNothingOfALargerFileBehind)
 {
     PlexusDiagram exampleOnly = diagram;

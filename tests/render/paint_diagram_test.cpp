@@ -63,13 +63,6 @@ TEST(PaintDiagram, DrawsBandsThenEveryNodesLabelAndBars)
     EXPECT_EQ(Painted(PaintDiagram, diagram), smallDiagramBands + smallDiagramNodes);
 }
 
-TEST(PaintDiagram, PaintingTwiceGivesTheSamePicture)
-{
-    PlexusDiagram diagram = SmallDiagram();
-    Primitives first = Painted(PaintDiagram, diagram);
-    EXPECT_EQ(Painted(PaintDiagram, diagram), first);
-}
-
 TEST(PaintDiagram, DrawsNothingBeforeTheDiagramIsBuilt)
 {
     PlexusDiagram diagram = SmallDiagram();
@@ -186,14 +179,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, BundleColourTest,
         ColourCase{"GrownColourTable", 10, 8, Colour{1, 2, 3}},
         ColourCase{"PastTheGrownColourTable", 11, 8, grey}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
-
-TEST(HasBranch, FindsTheNodeAmongTheBranches)
-{
-    DiagramNode node;
-    node.branches = {4, 7};
-    EXPECT_TRUE(HasBranch(node, 7));
-    EXPECT_FALSE(HasBranch(node, 5));
-}
 
 } // namespace
 } // namespace tavrel

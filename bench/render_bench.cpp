@@ -64,8 +64,9 @@ void PaintShippedAsSvg(benchmark::State& state)
     Loaded loaded;
     if (!LoadShipped(state, loaded))
         return;
+    const tavrel::FrameRect& frame = loaded.diagram.frameRect;
     for (auto _ : state) {
-        tavrel::SvgCanvas canvas(1082, 467);
+        tavrel::SvgCanvas canvas(frame.Width(), frame.Height());
         tavrel::PaintDiagram(loaded.diagram, canvas);
         benchmark::DoNotOptimize(canvas.Document());
     }

@@ -61,9 +61,9 @@ struct PlexusDiagram {
     std::vector<std::int32_t> columnStarts;
     DiagramStyle style;
     FrameRect frameRect; ///< where the diagram is laid out; set by the caller before a build
-    std::int32_t interosseousNode = -1;
-    bool built = false;
-    std::vector<DiagramNode> nodes;
+    std::int32_t interosseousNode = -1; ///< the anterior interosseous nerve's node; -1 for none
+    bool built = false; ///< true for good after the first build; nothing is painted before it
+    std::vector<DiagramNode> nodes; ///< muscles first, then each level's values in column order
 
     friend bool operator==(const PlexusDiagram&, const PlexusDiagram&) = default;
 

@@ -42,7 +42,7 @@ bool ReadTable(benchmark::State& state, const std::string& text, tavrel::Innerva
 void BuildFromTable(benchmark::State& state, const tavrel::InnervationTable& table)
 {
     tavrel::PlexusDiagram diagram;
-    diagram.frameRect = {0, 0, 1082, 467};
+    diagram.frameRect = tavrel::normalPictureFrame;
     for (auto _ : state) {
         tavrel::BuildDiagram(diagram, table.rows, table.columns, table.columnValues);
         benchmark::DoNotOptimize(diagram.nodes.data());

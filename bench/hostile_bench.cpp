@@ -44,7 +44,7 @@ void LoadOnce(benchmark::State& state, const std::string& text, bool refused = f
         std::istream in(&buffer);
         tavrel::InnervationTable table;
         tavrel::PlexusDiagram diagram;
-        diagram.frameRect = {0, 0, 1082, 467};
+        diagram.frameRect = tavrel::normalPictureFrame;
         auto error = tavrel::LoadKnowledgeBase(in, "hostile.txt", table, diagram);
         if (error.has_value() != refused) {
             state.SkipWithError(error ? tavrel::FormatError(*error).c_str() : "accepted");

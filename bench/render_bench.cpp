@@ -20,11 +20,8 @@ public:
     void SelectBrush(tavrel::Colour) override { ++calls; }
     void SelectFont(const tavrel::FontSpec&) override { ++calls; }
     void Polygon(const std::array<tavrel::Point, 4>&) override { ++calls; }
-    void Rectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override { ++calls; }
-    void DrawText(std::string_view, std::int32_t, std::int32_t, std::int32_t, std::int32_t) override
-    {
-        ++calls;
-    }
+    void Rectangle(const tavrel::Rect&) override { ++calls; }
+    void DrawText(std::string_view, const tavrel::Rect&) override { ++calls; }
     std::int64_t calls = 0;
 };
 
@@ -35,7 +32,7 @@ struct Loaded {
 
 bool Load(benchmark::State& state, std::istream& in, Loaded& loaded)
 {
-    loaded.diagram.frameRect = {0, 0, 1082, 467};
+    loaded.diagram.frameRect = tavrel::normalPictureFrame;
     if (auto error = tavrel::LoadKnowledgeBase(in, "bench.txt", loaded.table, loaded.diagram)) {
         state.SkipWithError(tavrel::FormatError(*error).c_str());
         return false;
@@ -67,8 +64,9 @@ void PaintShippedAsSvg(benchmark::State& state)
     Loaded loaded;
     if (!LoadShipped(state, loaded))
         return;
+    const tavrel::FrameRect& frame = loaded.diagram.frameRect;
     for (auto _ : state) {
-        tavrel::SvgCanvas canvas(1082, 467);
+        tavrel::SvgCanvas canvas(frame.Width(), frame.Height());
         tavrel::PaintDiagram(loaded.diagram, canvas);
         benchmark::DoNotOptimize(canvas.Document());
     }

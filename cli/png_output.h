@@ -12,6 +12,6 @@ namespace tavrel::cli {
 bool CanWritePng();
 
 /// Draws `diagram` into the PNG file `path`; false when the file cannot be written.
-bool WritePngFile(PlexusDiagram& diagram, const std::string& path);
+bool WritePngFile(const PlexusDiagram& diagram, const std::string& path);
 
 } // namespace tavrel::cli

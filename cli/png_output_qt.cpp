@@ -11,7 +11,7 @@ bool CanWritePng()
 }
 
 // Fonts need a GUI application; painting into an image needs no display.
-bool WritePngFile(PlexusDiagram& diagram, const std::string& path)
+bool WritePngFile(const PlexusDiagram& diagram, const std::string& path)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -55,9 +55,9 @@ std::string CheckOutput(const std::string& output)
     return {};
 }
 
-bool WriteSvg(PlexusDiagram& diagram, const std::string& path)
+bool WriteSvg(const PlexusDiagram& diagram, const std::string& path)
 {
-    SvgCanvas canvas(diagram.frameWidth, diagram.frameHeight);
+    SvgCanvas canvas(diagram.frameRect.Width(), diagram.frameRect.Height());
     PaintDiagram(diagram, canvas);
     std::ofstream out(path, std::ios::binary);
     out << canvas.Document();
@@ -65,7 +65,7 @@ bool WriteSvg(PlexusDiagram& diagram, const std::string& path)
     return static_cast<bool>(out);
 }
 
-bool WritePicture(PlexusDiagram& diagram, const std::string& output)
+bool WritePicture(const PlexusDiagram& diagram, const std::string& output)
 {
     switch (*FormatOf(output)) {
     case PictureFormat::svg:
@@ -85,8 +85,8 @@ int RunRender(const RenderRequest& request)
         std::cerr << "tavrel-cli: error: cannot write the picture to '" << request.output << "'\n";
         return exitRefused;
     }
-    std::cout << "wrote " << request.output << " (" << loaded->diagram.frameWidth << 'x'
-              << loaded->diagram.frameHeight << " pixels)\n";
+    std::cout << "wrote " << request.output << " (" << loaded->diagram.frameRect.Width() << 'x'
+              << loaded->diagram.frameRect.Height() << " pixels)\n";
     return exitDone;
 }
 

@@ -37,7 +37,7 @@ void GatherCordSideBranches(PlexusDiagram& diagram, const std::vector<bool>& nam
             && named[static_cast<std::size_t>(offset)];
     };
     for (std::int32_t cord = diagram.LevelBegin(2); cord < diagram.LevelEnd(2); ++cord) {
-        DiagramNode& node = diagram.nodes[static_cast<std::size_t>(cord)];
+        DiagramNode& node = diagram.Node(cord);
         node.branches.clear();
         for (const LineBundle& bundle : node.bundles) {
             for (std::int32_t member : bundle.members) {
@@ -63,10 +63,10 @@ void HangInterosseousFromMedian(PlexusDiagram& diagram)
     std::int32_t interosseous = diagram.FindLevel1Node(std::string(interosseousNerve));
     if (interosseous == end)
         return;
-    diagram.nodes[static_cast<std::size_t>(interosseous)].isBranch = true;
+    diagram.Node(interosseous).isBranch = true;
     std::int32_t median = diagram.FindLevel1Node(std::string(medianNerve));
     if (median != end) {
-        auto& branches = diagram.nodes[static_cast<std::size_t>(median)].branches;
+        auto& branches = diagram.Node(median).branches;
         branches.push_back(interosseous);
         MakeAscendingAndDistinct(branches);
     }
@@ -92,7 +92,7 @@ std::vector<std::int32_t> MainNerves(const PlexusDiagram& diagram)
     if (diagram.LevelCount() < 1)
         return nerves;
     for (std::int32_t nerve = diagram.LevelBegin(1); nerve < diagram.LevelEnd(1); ++nerve) {
-        if (!diagram.nodes[static_cast<std::size_t>(nerve)].isBranch)
+        if (!diagram.Node(nerve).isBranch)
             nerves.push_back(nerve);
     }
     return nerves;

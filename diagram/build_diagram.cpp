@@ -6,7 +6,6 @@
 #include "diagram/geometry.h"
 #include "diagram/list_order.h"
 #include "diagram/node_linking.h"
-#include "diagram/wide_arithmetic.h"
 
 #include <cassert>
 
@@ -48,13 +47,6 @@ void CreateNodes(PlexusDiagram& diagram)
     diagram.interosseousNode = -1;
 }
 
-void StoreFrameSize(PlexusDiagram& diagram)
-{
-    const FrameRect& frame = diagram.frameRect;
-    diagram.frameHeight = Narrow(Wide{frame.bottom} - frame.top);
-    diagram.frameWidth = Narrow(Wide{frame.right} - frame.left);
-}
-
 } // namespace
 
 void BuildDiagram(PlexusDiagram& diagram, std::vector<InnervationRow> rows,
@@ -72,7 +64,6 @@ void BuildDiagram(PlexusDiagram& diagram, std::vector<InnervationRow> rows,
     SortDiagramLists(diagram);
     ApplyBranchRules(diagram);
     ComputeBundleWeights(diagram);
-    StoreFrameSize(diagram);
     LayOutDiagram(diagram);
     diagram.built = true;
     if (requestRepaint)

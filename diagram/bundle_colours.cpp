@@ -49,14 +49,15 @@ Colour ExtraColour(std::size_t extra)
 
 void ProvideBundleColours(PlexusDiagram& diagram)
 {
-    std::vector<Colour> standard = StandardColours();
-    std::size_t wanted = std::max(standard.size(), LastLevelSize(diagram));
-    if (diagram.colours.size() > wanted)
-        diagram.colours.resize(wanted);
-    while (diagram.colours.size() < wanted) {
-        std::size_t index = diagram.colours.size();
-        diagram.colours.push_back(
-            index < standard.size() ? standard[index] : ExtraColour(index - standard.size()));
+    std::vector<Colour>& colours = diagram.style.colours;
+    std::size_t wanted = std::max(standardColours.size(), LastLevelSize(diagram));
+    if (colours.size() > wanted)
+        colours.resize(wanted);
+    while (colours.size() < wanted) {
+        std::size_t index = colours.size();
+        colours.push_back(index < standardColours.size()
+                ? standardColours[index]
+                : ExtraColour(index - standardColours.size()));
     }
 }
 

@@ -26,7 +26,7 @@ std::int32_t BundleIndex::Find(
     auto found = positions_.find(Slot(node, key));
     if (found != positions_.end())
         return found->second;
-    return static_cast<std::int32_t>(diagram.nodes[static_cast<std::size_t>(node)].bundles.size());
+    return static_cast<std::int32_t>(diagram.Node(node).bundles.size());
 }
 
 void BundleIndex::Add(std::int32_t node, std::int32_t key, std::int32_t position)

@@ -26,7 +26,7 @@ Wide WeighBundle(const PlexusDiagram& diagram, const BundleIndex& index, const L
     for (std::int32_t member : bundle.members) {
         if (member < 0 || static_cast<std::size_t>(member) >= diagram.nodes.size())
             continue;
-        const auto& memberBundles = diagram.nodes[static_cast<std::size_t>(member)].bundles;
+        const auto& memberBundles = diagram.Node(member).bundles;
         auto position = static_cast<std::size_t>(index.Find(diagram, member, bundle.key));
         if (position < memberBundles.size())
             weight += memberBundles[position].weight;

@@ -25,15 +25,15 @@ std::size_t MostMuscles(const PlexusDiagram& diagram, const std::vector<std::int
 {
     std::size_t most = 0;
     for (std::int32_t nerve : nerves)
-        most = std::max(most, diagram.nodes[static_cast<std::size_t>(nerve)].muscles.size());
+        most = std::max(most, diagram.Node(nerve).muscles.size());
     return most;
 }
 
 Layout MeasureLayout(const PlexusDiagram& diagram)
 {
     Layout layout;
-    layout.width = diagram.frameWidth;
-    layout.height = diagram.frameHeight;
+    layout.width = diagram.frameRect.Width();
+    layout.height = diagram.frameRect.Height();
     layout.firstColumnX = (2 * layout.width) / 5;
     layout.columnWidth = DivideOrZero((3 * layout.width) / 5, diagram.LevelCount());
     layout.mainNerves = MainNerves(diagram);
@@ -44,7 +44,7 @@ Layout MeasureLayout(const PlexusDiagram& diagram)
 
 const std::vector<std::int32_t>& BranchesOf(const PlexusDiagram& diagram, std::int32_t node)
 {
-    return diagram.nodes[static_cast<std::size_t>(node)].branches;
+    return diagram.Node(node).branches;
 }
 
 // The first node of a column owns the gap above it: its side branches climb from its top edge.
@@ -121,7 +121,7 @@ std::int32_t SubBranchOf(const PlexusDiagram& diagram, std::int32_t nerve)
     if (branches.empty())
         return -1;
     std::int32_t subBranch = branches.front();
-    if (diagram.nodes[static_cast<std::size_t>(subBranch)].muscles.empty())
+    if (diagram.Node(subBranch).muscles.empty())
         return -1;
     return subBranch;
 }
@@ -130,16 +130,15 @@ std::int32_t SubBranchOf(const PlexusDiagram& diagram, std::int32_t nerve)
 // muscle column, or after the last muscle of the row when none does.
 void LayOutMuscleRow(PlexusDiagram& diagram, const Layout& layout, std::int32_t nerve)
 {
-    const DiagramNode& row = diagram.nodes[static_cast<std::size_t>(nerve)];
-    std::int32_t rowTop = row.boxTop;
-    std::int32_t rowHeight = Narrow(Wide{row.boxBottom} - row.boxTop);
+    const DiagramNode& row = diagram.Node(nerve);
+    std::int32_t rowTop = row.box.top;
+    std::int32_t rowHeight = row.box.Height();
     std::int32_t cellWidth = Narrow(layout.cellWidth);
-    Wide x = row.boxLeft - layout.cellWidth;
+    Wide x = row.box.left - layout.cellWidth;
 
     std::int32_t subBranch = SubBranchOf(diagram, nerve);
-    std::int32_t threshold = subBranch < 0
-        ? std::numeric_limits<std::int32_t>::max()
-        : diagram.nodes[static_cast<std::size_t>(subBranch)].muscles.front();
+    std::int32_t threshold = subBranch < 0 ? std::numeric_limits<std::int32_t>::max()
+                                           : diagram.Node(subBranch).muscles.front();
     bool placed = subBranch < 0;
     for (std::int32_t muscle : row.muscles) {
         if (!placed && threshold < muscle) {

@@ -10,15 +10,12 @@ namespace tavrel {
 
 namespace {
 
-// An empty diagram that draws like `model`: same frame, colours, font and pen.
+// An empty diagram that draws like `model`: same frame and style.
 PlexusDiagram EmptyDiagramLike(const PlexusDiagram& model)
 {
     PlexusDiagram empty;
     empty.frameRect = model.frameRect;
-    empty.colours = model.colours;
-    empty.font = model.font;
-    empty.fontHeight = model.fontHeight;
-    empty.penWidth = model.penWidth;
+    empty.style = model.style;
     return empty;
 }
 

@@ -12,7 +12,7 @@
 namespace tavrel {
 
 /// Reads a knowledge base and builds its diagram in `diagram.frameRect`, keeping the diagram's
-/// colours, font and pen width. All or nothing: on success `table` and `diagram` are replaced
+/// style. All or nothing: on success `table` and `diagram` are replaced
 /// and nullopt returned; a file the reader refuses, or one the diagram cannot be laid out from
 /// (no column of nerves, no main nerve, no main nerve with muscles), leaves both exactly as
 /// they were and returns the error. Warnings are appended to `warnings` only on success.

@@ -35,7 +35,7 @@ std::string QuotedLevel1ColumnName(const PlexusDiagram& diagram)
 
 bool HasMuscles(const PlexusDiagram& diagram, std::int32_t nerve)
 {
-    return !diagram.nodes[static_cast<std::size_t>(nerve)].muscles.empty();
+    return !diagram.Node(nerve).muscles.empty();
 }
 
 } // namespace

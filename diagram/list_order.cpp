@@ -29,7 +29,7 @@ void SortDiagramLists(PlexusDiagram& diagram)
     if (diagram.LevelCount() < 1)
         return;
     for (std::int32_t nerve = diagram.LevelBegin(1); nerve < diagram.LevelEnd(1); ++nerve) {
-        auto& muscles = diagram.nodes[static_cast<std::size_t>(nerve)].muscles;
+        auto& muscles = diagram.Node(nerve).muscles;
         std::sort(muscles.begin(), muscles.end());
     }
 }

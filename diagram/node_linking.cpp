@@ -48,7 +48,7 @@ private:
     void JoinLevelNode(std::int32_t from, std::int32_t to, std::int32_t key);
     // The position in `to`'s bundles of its bundle with `key`, appended when missing.
     std::size_t BundleOf(std::int32_t node, std::int32_t key);
-    DiagramNode& Node(std::int32_t node) { return diagram_.nodes[static_cast<std::size_t>(node)]; }
+    DiagramNode& Node(std::int32_t node) { return diagram_.Node(node); }
     // The flagged positions at or after `position`.
     Positions FlaggedFrom(Positions flagged, std::int32_t position) const
     {
@@ -144,7 +144,7 @@ void NameNodes(PlexusDiagram& diagram)
         std::int32_t muscle = muscles.Find(row.muscle);
         if (muscle < 0)
             continue;
-        auto& annotation = diagram.nodes[static_cast<std::size_t>(muscle)].annotation;
+        auto& annotation = diagram.Node(muscle).annotation;
         if (annotation.empty())
             annotation = row.annotation;
     }
@@ -164,7 +164,7 @@ void CollectLevel1Muscles(PlexusDiagram& diagram)
     // The last nerve that took each muscle, so that each is taken once per nerve.
     std::vector<std::int32_t> takenBy(static_cast<std::size_t>(diagram.MuscleCount()), -1);
     for (std::int32_t nerve = diagram.LevelBegin(1); nerve < diagram.LevelEnd(1); ++nerve) {
-        DiagramNode& node = diagram.nodes[static_cast<std::size_t>(nerve)];
+        DiagramNode& node = diagram.Node(nerve);
         for (const LineBundle& bundle : node.bundles) {
             for (std::int32_t muscle : bundle.members) {
                 auto& taker = takenBy[static_cast<std::size_t>(muscle)];

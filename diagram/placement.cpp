@@ -2,17 +2,9 @@
 
 #include "diagram/wide_arithmetic.h"
 
-#include <cassert>
-
 namespace tavrel {
 
 namespace {
-
-DiagramNode& NodeAt(PlexusDiagram& diagram, std::int32_t node)
-{
-    assert(node >= 0 && static_cast<std::size_t>(node) < diagram.nodes.size() && "no such node");
-    return diagram.nodes[static_cast<std::size_t>(node)];
-}
 
 Wide Length(const std::string& text)
 {
@@ -21,10 +13,8 @@ Wide Length(const std::string& text)
 
 void SetBox(DiagramNode& node, Placement box)
 {
-    node.boxLeft = box.left;
-    node.boxTop = box.top;
-    node.boxRight = Narrow(Wide{box.left} + box.width);
-    node.boxBottom = Narrow(Wide{box.top} + box.height);
+    node.box = {
+        box.left, box.top, Narrow(Wide{box.left} + box.width), Narrow(Wide{box.top} + box.height)};
 }
 
 // The label's top when it stands half-way down the box above the node's bars.
@@ -35,45 +25,46 @@ std::int32_t MiddleLabelTop(const DiagramNode& node, Placement box, std::int32_t
 
 void SetLabel(DiagramNode& node, Wide left, Wide top, Wide right, Wide bottom)
 {
-    node.labelLeft = Narrow(left);
-    node.labelTop = Narrow(top);
-    node.labelRight = Narrow(right);
-    node.labelBottom = Narrow(bottom);
-    node.labelCentreX = Narrow((Wide{node.labelRight} + node.labelLeft) / 2);
-    node.labelCentreY = Narrow((Wide{node.labelBottom} + node.labelTop) / 2);
+    node.label = {Narrow(left), Narrow(top), Narrow(right), Narrow(bottom)};
+    node.labelCentre = {Narrow((Wide{node.label.right} + node.label.left) / 2),
+        Narrow((Wide{node.label.bottom} + node.label.top) / 2)};
 }
 
 void AnchorAtCentre(DiagramNode& node, Placement box)
 {
-    node.anchorX = Narrow((box.width + 2 * Wide{box.left}) / 2);
-    node.anchorY = Narrow((box.height + 2 * Wide{box.top}) / 2);
+    node.anchor = {
+        Narrow((box.width + 2 * Wide{box.left}) / 2), Narrow((box.height + 2 * Wide{box.top}) / 2)};
+}
+
+std::int32_t FontHeight(const PlexusDiagram& diagram)
+{
+    return diagram.style.font.height;
 }
 
 } // namespace
 
 void PlaceCentredBox(PlexusDiagram& diagram, std::int32_t node, Placement box)
 {
-    DiagramNode& placed = NodeAt(diagram, node);
+    DiagramNode& placed = diagram.Node(node);
     SetBox(placed, box);
-    Wide top = MiddleLabelTop(placed, box, diagram.fontHeight);
-    Wide right = box.left + Length(placed.name) * diagram.fontHeight * 10;
-    SetLabel(placed, box.left, top, right, top + diagram.fontHeight);
+    Wide top = MiddleLabelTop(placed, box, FontHeight(diagram));
+    Wide right = box.left + Length(placed.name) * FontHeight(diagram) * 10;
+    SetLabel(placed, box.left, top, right, top + FontHeight(diagram));
     AnchorAtCentre(placed, box);
 }
 
 void PlaceSideBranch(PlexusDiagram& diagram, std::int32_t node, Placement box)
 {
-    DiagramNode& placed = NodeAt(diagram, node);
+    DiagramNode& placed = diagram.Node(node);
     SetBox(placed, box);
-    Wide left = box.left - (Length(placed.name) * diagram.fontHeight * 25) / 100;
-    SetLabel(placed, left, box.top, box.left, Wide{box.top} + diagram.fontHeight);
-    placed.anchorX = box.left;
-    placed.anchorY = box.top;
+    Wide left = box.left - (Length(placed.name) * FontHeight(diagram) * 25) / 100;
+    SetLabel(placed, left, box.top, box.left, Wide{box.top} + FontHeight(diagram));
+    placed.anchor = {box.left, box.top};
 
     // Placing the muscles writes other nodes only; the node list keeps its size.
     const std::vector<std::int32_t>& muscles = placed.muscles;
     Wide each = DivideOrZero(box.width, static_cast<Wide>(muscles.size()));
-    Wide rowLeft = placed.boxLeft;
+    Wide rowLeft = placed.box.left;
     for (std::size_t k = 0; k < muscles.size(); ++k) {
         Placement cell{
             box.top, Narrow(rowLeft + static_cast<Wide>(k) * each), box.height, Narrow(each)};
@@ -83,11 +74,11 @@ void PlaceSideBranch(PlexusDiagram& diagram, std::int32_t node, Placement box)
 
 void PlaceMuscleBox(PlexusDiagram& diagram, std::int32_t node, Placement box, bool labelAtTop)
 {
-    DiagramNode& placed = NodeAt(diagram, node);
+    DiagramNode& placed = diagram.Node(node);
     SetBox(placed, box);
-    Wide top = labelAtTop ? box.top : MiddleLabelTop(placed, box, diagram.fontHeight);
-    Wide right = box.left + (Length(placed.annotation) * diagram.fontHeight * 55) / 100;
-    SetLabel(placed, box.left, top, right, top + diagram.fontHeight);
+    Wide top = labelAtTop ? box.top : MiddleLabelTop(placed, box, FontHeight(diagram));
+    Wide right = box.left + (Length(placed.annotation) * FontHeight(diagram) * 55) / 100;
+    SetLabel(placed, box.left, top, right, top + FontHeight(diagram));
     AnchorAtCentre(placed, box);
 }
 
@@ -96,8 +87,8 @@ void PlaceSubBranch(PlexusDiagram& diagram, std::int32_t node, std::int32_t cent
 {
     std::int32_t top = Narrow(centreY - Wide{height} / 2);
     PlaceCentredBox(diagram, node, {top, left, height, width});
-    DiagramNode& placed = NodeAt(diagram, node);
-    placed.anchorX = Narrow(Wide{placed.anchorX} + placed.weight);
+    DiagramNode& placed = diagram.Node(node);
+    placed.anchor.x = Narrow(Wide{placed.anchor.x} + placed.weight);
 
     const std::vector<std::int32_t>& muscles = placed.muscles;
     for (std::size_t k = 0; k < muscles.size(); ++k) {

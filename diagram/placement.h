@@ -14,7 +14,7 @@ struct Placement {
     std::int32_t width = 0;
 };
 
-// Each rule writes all twelve geometry fields of `node`.
+// Each rule writes the whole geometry of `node`: anchor, label centre, box and label.
 
 /// A box with its name label half-way down, anchored at the box centre. The label is ten
 /// times as wide per character as the font is high.

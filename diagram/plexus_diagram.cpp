@@ -5,12 +5,6 @@
 
 namespace tavrel {
 
-std::vector<Colour> StandardColours()
-{
-    return {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}, {255, 255, 0}, {255, 0, 255}, {0, 255, 255},
-        {255, 255, 255}};
-}
-
 const DiagramNode& PlexusDiagram::Node(std::int32_t index) const
 {
     assert(index >= 0 && static_cast<std::size_t>(index) < nodes.size() && "no such node");
@@ -59,7 +53,7 @@ std::int32_t PlexusDiagram::FindMuscle(const std::string& name) const
 
 std::int32_t PlexusDiagram::FindBundle(std::int32_t node, std::int32_t key) const
 {
-    const auto& bundles = nodes[static_cast<std::size_t>(node)].bundles;
+    const auto& bundles = Node(node).bundles;
     auto found = std::ranges::find(bundles, key, &LineBundle::key);
     return static_cast<std::int32_t>(found - bundles.begin());
 }
@@ -68,7 +62,7 @@ std::int32_t PlexusDiagram::FindLevel1Node(const std::string& name) const
 {
     std::int32_t end = LevelEnd(1);
     for (std::int32_t node = LevelBegin(1); node < end; ++node) {
-        if (nodes[static_cast<std::size_t>(node)].name == name)
+        if (Node(node).name == name)
             return node;
     }
     return end;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "diagram/diagram_style.h"
+#include "diagram/pixel_geometry.h"
 #include "knowledge/innervation_table.h"
 
 #include <cstdint>
@@ -8,72 +10,46 @@
 
 namespace tavrel {
 
-struct Colour {
-    std::uint8_t red = 0;
-    std::uint8_t green = 0;
-    std::uint8_t blue = 0;
-    friend bool operator==(const Colour&, const Colour&) = default;
-};
-
-/// What the label font is; the painting layer turns it into a real font.
-struct FontSpec {
-    std::string face = "Arial";
-    std::int32_t height = 12; ///< cell height in pixels (ascent plus descent), not the em size
-    std::int32_t weight = 400;
-    bool italic = false;
-    bool underline = false;
-    bool strikeOut = false;
-    friend bool operator==(const FontSpec&, const FontSpec&) = default;
-};
-
 /// The lines that reach a node from the muscle side for one key (a segment).
 struct LineBundle {
-    std::int32_t key = 0;
-    std::int32_t weight = 0;
+    std::int32_t key = 0; ///< the row key shared by the rows behind these lines; picks the colour
+    std::int32_t weight = 0; ///< number of muscle lines the bundle carries
+    /// The nodes one level nearer the muscles that feed this node for this key; ascending.
     std::vector<std::int32_t> members;
     friend bool operator==(const LineBundle&, const LineBundle&) = default;
 };
 
-/// One box of the diagram: a muscle (level 0) or a value of a later column.
+/// One box of the diagram: a muscle (level 0) or a value of a later column. Coordinates are
+/// pixels of the picture frame; the layout writes them, and a node that no layout step places
+/// keeps them all 0.
 struct DiagramNode {
-    std::string name;
+    std::string name; ///< level 1 and deeper: the node's value, e.g. "MEDIAN"; empty for muscles
+    /// Muscles only: the annotation of the first row of this muscle, painted in its box.
     std::string annotation;
-    std::int32_t anchorX = 0;
-    std::int32_t anchorY = 0;
-    std::int32_t labelCentreX = 0;
-    std::int32_t labelCentreY = 0;
-    std::int32_t boxLeft = 0;
-    std::int32_t boxTop = 0;
-    std::int32_t boxRight = 0;
-    std::int32_t boxBottom = 0;
-    std::int32_t labelLeft = 0;
-    std::int32_t labelTop = 0;
-    std::int32_t labelRight = 0;
-    std::int32_t labelBottom = 0;
+    Point anchor; ///< where the node's lines and bands attach
+    Point labelCentre; ///< centre of the label box; a double-click picks by distance from it
+    Rect box; ///< the node's cell or column box
+    Rect label; ///< where the label text is drawn and clipped; the bars hang from its bottom
+    /// Level 1 only: every muscle that reaches this node through its bundles, once, ascending.
     std::vector<std::int32_t> muscles;
+    /// Nodes drawn as branching off this one, once, ascending: shallower nodes that reach a deep
+    /// node directly, a cord's side-branch nerves, MEDIAN's anterior interosseous nerve.
     std::vector<std::int32_t> branches;
-    bool isBranch = false;
+    bool isBranch = false; ///< level 1 only: a side branch rather than one of the main nerves
+    /// The lines that reach this node from the muscle side, one bundle per key (a muscle may
+    /// repeat keys); ascending by key.
     std::vector<LineBundle> bundles;
-    std::int32_t paintOffset = 0; ///< the painter's scratch
-    std::int32_t weight = 0;
+    std::int32_t weight = 0; ///< sum of the bundles' weights: how thick its bars stack
     friend bool operator==(const DiagramNode&, const DiagramNode&) = default;
 };
 
-struct FrameRect {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
-    friend bool operator==(const FrameRect&, const FrameRect&) = default;
-};
+/// The picture frame's client rectangle, in which a diagram is laid out.
+using FrameRect = Rect;
 
 /// The window's picture frame at its normal size: 649 × 287 dialog units, with the base units
 /// of 7 × 14 pixels that the window measures from its 9-point dialog font. Whatever lays out a
 /// diagram without the window (the command-line tool, tests, fuzzers) uses this frame.
 inline constexpr FrameRect normalPictureFrame{0, 0, 1135, 502};
-
-/// The seven segment colours: red, green, blue, yellow, magenta, cyan, white.
-std::vector<Colour> StandardColours();
 
 /// The innervation diagram: levels of nodes (muscles, nerves, cords, trunks, segments), the
 /// bundles of lines between them and the pixel geometry of every node.
@@ -81,17 +57,15 @@ struct PlexusDiagram {
     std::vector<InnervationRow> rows;
     std::vector<HeaderColumn> columns;
     std::vector<std::string> columnValues;
-    std::vector<Colour> colours = StandardColours(); ///< indexed by a bundle's segment position
+    /// Running sums of the value counts of the columns after the first that have values.
     std::vector<std::int32_t> columnStarts;
-    FontSpec font;
-    FrameRect frameRect;
-    std::int32_t interosseousNode = -1;
-    bool built = false;
-    std::int32_t frameHeight = 0;
-    std::int32_t frameWidth = 0;
-    std::int32_t fontHeight = 12;
-    std::int32_t penWidth = 1;
-    std::vector<DiagramNode> nodes;
+    DiagramStyle style;
+    FrameRect frameRect; ///< where the diagram is laid out; set by the caller before a build
+    std::int32_t interosseousNode = -1; ///< the anterior interosseous nerve's node; -1 for none
+    bool built = false; ///< true for good after the first build; nothing is painted before it
+    std::vector<DiagramNode> nodes; ///< muscles first, then each level's values in column order
+
+    friend bool operator==(const PlexusDiagram&, const PlexusDiagram&) = default;
 
     /// The node at `index`, which must be a valid node index.
     const DiagramNode& Node(std::int32_t index) const;

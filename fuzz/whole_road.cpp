@@ -72,15 +72,6 @@ struct Loaded {
     PlexusDiagram diagram;
 };
 
-bool SameDiagram(const PlexusDiagram& a, const PlexusDiagram& b)
-{
-    return a.rows == b.rows && a.columns == b.columns && a.columnValues == b.columnValues
-        && a.colours == b.colours && a.columnStarts == b.columnStarts && a.font == b.font
-        && a.frameRect == b.frameRect && a.interosseousNode == b.interosseousNode
-        && a.built == b.built && a.frameHeight == b.frameHeight && a.frameWidth == b.frameWidth
-        && a.nodes == b.nodes;
-}
-
 // What the window holds before the file under test is loaded: the example, built in `frame`.
 Loaded ExampleIn(const FrameRect& frame)
 {
@@ -140,7 +131,7 @@ void CheckBuiltDiagram(const PlexusDiagram& diagram, const InnervationTable& tab
 }
 
 // Paints twice: painting must be repeatable. Returns the number of canvas calls.
-std::size_t PaintTwice(PlexusDiagram& diagram)
+std::size_t PaintTwice(const PlexusDiagram& diagram)
 {
     RecordingCanvas first, second;
     PaintDiagram(diagram, first);
@@ -162,10 +153,11 @@ std::size_t PickAtGrid(const Loaded& loaded)
     constexpr int steps = 8;
     for (int i = 0; i <= steps; ++i) {
         for (int j = 0; j <= steps; ++j)
-            points.push_back({diagram.frameWidth / steps * i, diagram.frameHeight / steps * j});
+            points.push_back(
+                {diagram.frameRect.Width() / steps * i, diagram.frameRect.Height() / steps * j});
     }
     for (std::size_t m = 0; m < muscles.size() && m < listLimit; ++m)
-        points.push_back({diagram.nodes[m].labelCentreX, diagram.nodes[m].labelCentreY});
+        points.push_back({diagram.nodes[m].labelCentre.x, diagram.nodes[m].labelCentre.y});
 
     std::size_t picked = 0;
     for (const auto& [x, y] : points) {
@@ -209,7 +201,7 @@ void CheckReloadGivesTheSame(const Loaded& loaded, std::string_view bytes)
     std::istringstream in{std::string(bytes)};
     Require(!LoadKnowledgeBase(in, "fuzz.txt", again.table, again.diagram), "a reload succeeds");
     Require(SameTable(again.table, loaded.table), "a reload gives the same table");
-    Require(SameDiagram(again.diagram, loaded.diagram), "a reload gives the same diagram");
+    Require(again.diagram == loaded.diagram, "a reload gives the same diagram");
 }
 
 // The text after the last contents end tag: the reader never looks at it, so it is free to
@@ -287,8 +279,7 @@ RoadReport RunWholeRoad(std::string_view bytes)
             Require(report.accepted == !error, "the verdict does not depend on the frame");
         if (error) {
             Require(SameTable(loaded.table, before.table), "a refused file leaves the table");
-            Require(
-                SameDiagram(loaded.diagram, before.diagram), "a refused file leaves the diagram");
+            Require(loaded.diagram == before.diagram, "a refused file leaves the diagram");
             Require(!error->message.empty(), "a refusal says why");
             report.error = FormatError(*error);
             continue;
@@ -300,7 +291,7 @@ RoadReport RunWholeRoad(std::string_view bytes)
         report.muscles = loaded.table.muscleRecords.size();
         report.nodes = loaded.diagram.nodes.size();
         if (&frame == &frames.front())
-            CheckReloadGivesTheSame(loaded, bytes); // before painting moves the scratch offsets
+            CheckReloadGivesTheSame(loaded, bytes);
         report.primitives = PaintTwice(loaded.diagram);
         report.picks = PickAtGrid(loaded);
         if (&frame == &frames.front())

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "diagram/plexus_diagram.h"
+#include "diagram/diagram_style.h"
+#include "diagram/pixel_geometry.h"
 
 #include <array>
 #include <cstdint>
@@ -8,16 +9,8 @@
 
 namespace tavrel {
 
-/// A pixel position in the picture frame: origin at its top-left corner, y downwards.
-struct Point {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    friend bool operator==(const Point&, const Point&) = default;
-};
-
 /// The drawing primitives the diagram is painted with. Every canvas follows the same pixel
-/// rules: a rectangle (left, top, right, bottom) covers x from left to right - 1 and y from top
-/// to bottom - 1, outline included; an empty rectangle (right <= left or bottom <= top) draws
+/// rules: a rectangle covers the pixels its `Rect` covers, outline included; an empty one draws
 /// nothing; text is black, starts at its rectangle's top-left corner, is not wrapped and is
 /// clipped to the rectangle.
 class Canvas {
@@ -33,20 +26,9 @@ public:
     /// Four-sided area outlined with the current pen and filled with the current brush.
     virtual void Polygon(const std::array<Point, 4>& points) = 0;
     /// Rectangle outlined with the current pen and filled with the current brush.
-    virtual void Rectangle(
-        std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
-        = 0;
+    virtual void Rectangle(const Rect& rectangle) = 0;
     /// `text` (UTF-8) in the current font from the rectangle's top-left corner, clipped to it.
-    virtual void DrawText(std::string_view text, std::int32_t left, std::int32_t top,
-        std::int32_t right, std::int32_t bottom)
-        = 0;
+    virtual void DrawText(std::string_view text, const Rect& rectangle) = 0;
 };
-
-/// True when the rectangle covers no pixel; such a rectangle draws nothing on any canvas.
-inline bool IsEmptyRectangle(
-    std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
-{
-    return right <= left || bottom <= top;
-}
 
 } // namespace tavrel

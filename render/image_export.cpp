@@ -9,11 +9,13 @@
 
 namespace tavrel {
 
-QImage RenderFrame(PlexusDiagram& diagram)
+QImage RenderFrame(const PlexusDiagram& diagram)
 {
-    if (diagram.frameWidth <= 0 || diagram.frameHeight <= 0)
+    std::int32_t width = diagram.frameRect.Width();
+    std::int32_t height = diagram.frameRect.Height();
+    if (width <= 0 || height <= 0)
         return {};
-    QImage image(diagram.frameWidth, diagram.frameHeight, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
     if (image.isNull())
         return image;
     image.fill(QColor(frameBackground.red, frameBackground.green, frameBackground.blue));
@@ -24,7 +26,7 @@ QImage RenderFrame(PlexusDiagram& diagram)
     return image;
 }
 
-bool WritePng(PlexusDiagram& diagram, const std::string& path)
+bool WritePng(const PlexusDiagram& diagram, const std::string& path)
 {
     QImage image = RenderFrame(diagram);
     return !image.isNull() && image.save(QString::fromStdString(path), "PNG");

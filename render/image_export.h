@@ -7,13 +7,13 @@
 
 namespace tavrel {
 
-/// The picture frame as the window shows it: `frameWidth` × `frameHeight` pixels cleared to the
+/// The picture frame as the window shows it: the size of `frameRect`, cleared to the
 /// dialog's grey, with the diagram painted over it. A null image when the frame has no pixels
 /// or is too large to allocate. Needs a QGuiApplication (for the fonts).
-QImage RenderFrame(PlexusDiagram& diagram);
+QImage RenderFrame(const PlexusDiagram& diagram);
 
 /// Writes `RenderFrame` as a PNG file. False when the frame has no pixels or the file cannot
 /// be written.
-bool WritePng(PlexusDiagram& diagram, const std::string& path);
+bool WritePng(const PlexusDiagram& diagram, const std::string& path);
 
 } // namespace tavrel

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <vector>
 
 namespace tavrel {
 
 namespace {
 
-constexpr Colour white{255, 255, 255};
+constexpr Colour white = standardColours.back();
 constexpr Colour black{0, 0, 0};
 /// For bundles whose key has no place in the colour table: apart from all seven table colours.
 constexpr Colour fallbackColour{128, 128, 128};
@@ -16,11 +17,6 @@ constexpr Colour fallbackColour{128, 128, 128};
 bool IsNode(const PlexusDiagram& diagram, std::int64_t index)
 {
     return index >= 0 && index < std::ssize(diagram.nodes);
-}
-
-DiagramNode& NodeAt(PlexusDiagram& diagram, std::int32_t index)
-{
-    return diagram.nodes[static_cast<std::size_t>(index)];
 }
 
 /// First node index past `level`, limited to the nodes that exist.
@@ -34,91 +30,108 @@ std::int32_t ExistingLevelEnd(const PlexusDiagram& diagram, std::int32_t level)
 void SelectBundleColour(const PlexusDiagram& diagram, Canvas& canvas, std::int32_t key)
 {
     Colour colour = BundleColour(diagram, key);
-    canvas.SelectPen(colour, diagram.penWidth);
+    canvas.SelectPen(colour, diagram.style.penWidth);
     canvas.SelectBrush(colour);
 }
 
-/// One band from `from` to its member `to`, stacked under both nodes' labels. A member without
-/// a bundle of the same key carries no lines of that key and gets no band.
-void PaintBand(
-    PlexusDiagram& diagram, Canvas& canvas, std::int32_t from, std::int32_t key, std::int32_t to)
-{
-    if (!IsNode(diagram, to))
-        return;
-    auto bundle = static_cast<std::size_t>(diagram.FindBundle(to, key));
-    DiagramNode& member = NodeAt(diagram, to);
-    if (bundle == member.bundles.size())
-        return;
-    DiagramNode& node = NodeAt(diagram, from);
-    std::int32_t weight = member.bundles[bundle].weight;
-    std::int32_t memberX = HasBranch(node, to) ? member.boxLeft : member.anchorX;
-    std::int32_t nodeY = node.labelBottom + node.paintOffset;
-    std::int32_t memberY = member.labelBottom + member.paintOffset;
-    canvas.Polygon({{{node.boxLeft, nodeY}, {node.boxLeft, nodeY + weight},
-        {memberX, memberY + weight}, {memberX, memberY}}});
-    node.paintOffset += weight;
-    member.paintOffset += weight;
-}
+/// The bands of one paint, with how far each node's stack of bands already reaches below its
+/// label. A node's stack restarts when its own bands leave it, so the bands that arrive at a
+/// node and those that leave it each stack from its label's bottom.
+class BandPainter {
+public:
+    BandPainter(const PlexusDiagram& diagram, Canvas& canvas)
+        : diagram_(diagram)
+        , canvas_(canvas)
+        , stacked_(diagram.nodes.size(), 0)
+    { }
 
-/// The bands that leave node `from`. Returns whether it selected a bundle colour.
-bool PaintBandsFrom(PlexusDiagram& diagram, Canvas& canvas, std::int32_t from)
-{
-    NodeAt(diagram, from).paintOffset = 0;
-    // Painting a band writes only the offsets of nodes, so this reference stays valid.
-    const std::vector<LineBundle>& bundles = NodeAt(diagram, from).bundles;
-    for (const LineBundle& bundle : bundles) {
-        SelectBundleColour(diagram, canvas, bundle.key);
-        for (std::int32_t member : bundle.members)
-            PaintBand(diagram, canvas, from, bundle.key, member);
+    /// The bands that leave node `from`. Returns whether it selected a bundle colour.
+    bool PaintBandsFrom(std::int32_t from)
+    {
+        Stacked(from) = 0;
+        const std::vector<LineBundle>& bundles = diagram_.Node(from).bundles;
+        for (const LineBundle& bundle : bundles) {
+            SelectBundleColour(diagram_, canvas_, bundle.key);
+            for (std::int32_t member : bundle.members)
+                PaintBand(from, bundle.key, member);
+        }
+        return !bundles.empty();
     }
-    return !bundles.empty();
-}
+
+private:
+    std::int32_t& Stacked(std::int32_t node) { return stacked_[static_cast<std::size_t>(node)]; }
+
+    /// One band from `from` to its member `to`, stacked under both nodes' labels. A member
+    /// without a bundle of the same key carries no lines of that key and gets no band.
+    void PaintBand(std::int32_t from, std::int32_t key, std::int32_t to)
+    {
+        if (!IsNode(diagram_, to))
+            return;
+        auto bundle = static_cast<std::size_t>(diagram_.FindBundle(to, key));
+        const DiagramNode& member = diagram_.Node(to);
+        if (bundle == member.bundles.size())
+            return;
+        const DiagramNode& node = diagram_.Node(from);
+        std::int32_t weight = member.bundles[bundle].weight;
+        std::int32_t memberX = HasBranch(node, to) ? member.box.left : member.anchor.x;
+        std::int32_t nodeY = node.label.bottom + Stacked(from);
+        std::int32_t memberY = member.label.bottom + Stacked(to);
+        canvas_.Polygon({{{node.box.left, nodeY}, {node.box.left, nodeY + weight},
+            {memberX, memberY + weight}, {memberX, memberY}}});
+        Stacked(from) += weight;
+        Stacked(to) += weight;
+    }
+
+    const PlexusDiagram& diagram_;
+    Canvas& canvas_;
+    std::vector<std::int32_t> stacked_;
+};
 
 /// A line one pixel wide from the interosseous node's anchor down to below its box, in the
 /// colour of the last band; black on white when no band colour was selected, as a fresh
 /// drawing context would draw it.
-void PaintInterosseousConnector(PlexusDiagram& diagram, Canvas& canvas, bool colourSelected)
+void PaintInterosseousConnector(const PlexusDiagram& diagram, Canvas& canvas, bool colourSelected)
 {
     if (!IsNode(diagram, diagram.interosseousNode))
         return;
     if (!colourSelected) {
-        canvas.SelectPen(black, diagram.penWidth);
+        canvas.SelectPen(black, diagram.style.penWidth);
         canvas.SelectBrush(white);
     }
-    const DiagramNode& node = NodeAt(diagram, diagram.interosseousNode);
-    canvas.Rectangle(node.anchorX, node.anchorY, node.anchorX + 1, node.boxBottom + node.weight);
+    const DiagramNode& node = diagram.Node(diagram.interosseousNode);
+    canvas.Rectangle(
+        {node.anchor.x, node.anchor.y, node.anchor.x + 1, node.box.bottom + node.weight});
 }
 
 /// The node's bars, one per bundle, stacked from its label's bottom downwards.
-void PaintBars(PlexusDiagram& diagram, Canvas& canvas, DiagramNode& node, bool isMuscle)
+void PaintBars(const PlexusDiagram& diagram, Canvas& canvas, const DiagramNode& node, bool isMuscle)
 {
     // A muscle's bars stop short of the next cell by a fifteenth of the cell.
     std::int32_t right
-        = isMuscle ? node.boxRight - (node.boxRight - node.boxLeft) / 15 : node.anchorX;
-    node.paintOffset = 0;
+        = isMuscle ? node.box.right - (node.box.right - node.box.left) / 15 : node.anchor.x;
+    std::int32_t stacked = 0;
     for (const LineBundle& bundle : node.bundles) {
-        std::int32_t top = node.labelBottom + node.paintOffset;
+        std::int32_t top = node.label.bottom + stacked;
         SelectBundleColour(diagram, canvas, bundle.key);
-        node.paintOffset += bundle.weight;
-        canvas.Rectangle(node.boxLeft, top, right, node.labelBottom + node.paintOffset);
+        stacked += bundle.weight;
+        canvas.Rectangle({node.box.left, top, right, node.label.bottom + stacked});
     }
 }
 
-void PaintNode(PlexusDiagram& diagram, Canvas& canvas, DiagramNode& node, bool isMuscle)
+void PaintNode(const PlexusDiagram& diagram, Canvas& canvas, const DiagramNode& node, bool isMuscle)
 {
-    canvas.SelectFont(diagram.font);
-    canvas.SelectPen(white, diagram.penWidth);
+    canvas.SelectFont(diagram.style.font);
+    canvas.SelectPen(white, diagram.style.penWidth);
     canvas.SelectBrush(white);
     if (isMuscle)
-        canvas.Rectangle(node.labelLeft, node.labelTop, node.labelRight, node.labelBottom);
-    canvas.DrawText(isMuscle ? node.annotation : node.name, node.labelLeft, node.labelTop,
-        node.labelRight, node.labelBottom);
+        canvas.Rectangle(node.label);
+    canvas.DrawText(isMuscle ? node.annotation : node.name, node.label);
     PaintBars(diagram, canvas, node, isMuscle);
 }
 
 } // namespace
 
-void PaintDiagram(PlexusDiagram& diagram, Canvas& canvas)
+void PaintDiagram(const PlexusDiagram& diagram, Canvas& canvas)
 {
     if (!diagram.built)
         return;
@@ -126,24 +139,23 @@ void PaintDiagram(PlexusDiagram& diagram, Canvas& canvas)
     PaintNodes(diagram, canvas);
 }
 
-void PaintBundles(PlexusDiagram& diagram, Canvas& canvas)
+void PaintBundles(const PlexusDiagram& diagram, Canvas& canvas)
 {
-    for (DiagramNode& node : diagram.nodes)
-        node.paintOffset = 0;
+    BandPainter bands(diagram, canvas);
     bool colourSelected = false;
     for (std::int32_t level = diagram.LevelCount(); level >= 2; --level) {
         std::int32_t end = ExistingLevelEnd(diagram, level);
         for (std::int32_t node = diagram.LevelBegin(level); node < end; ++node)
-            colourSelected = PaintBandsFrom(diagram, canvas, node) || colourSelected;
+            colourSelected = bands.PaintBandsFrom(node) || colourSelected;
     }
     PaintInterosseousConnector(diagram, canvas, colourSelected);
 }
 
-void PaintNodes(PlexusDiagram& diagram, Canvas& canvas)
+void PaintNodes(const PlexusDiagram& diagram, Canvas& canvas)
 {
     std::int32_t muscleCount = diagram.MuscleCount();
     std::int32_t index = 0;
-    for (DiagramNode& node : diagram.nodes)
+    for (const DiagramNode& node : diagram.nodes)
         PaintNode(diagram, canvas, node, index++ < muscleCount);
 }
 
@@ -157,10 +169,11 @@ Colour BundleColour(const PlexusDiagram& diagram, std::int32_t key)
     std::int32_t lastLevel = diagram.LevelCount();
     if (lastLevel < 1)
         return fallbackColour;
+    const std::vector<Colour>& colours = diagram.style.colours;
     std::int64_t position = std::int64_t{key} - diagram.LevelBegin(lastLevel);
-    if (position < 0 || position >= std::ssize(diagram.colours))
+    if (position < 0 || position >= std::ssize(colours))
         return fallbackColour;
-    return diagram.colours[static_cast<std::size_t>(position)];
+    return colours[static_cast<std::size_t>(position)];
 }
 
 } // namespace tavrel

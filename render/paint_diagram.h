@@ -8,17 +8,16 @@
 namespace tavrel {
 
 /// Paints a built diagram: the bands, then every node's label and bars. Draws nothing while
-/// `built` is false. Changes nothing in the diagram but the painter's scratch `paintOffset`, so
-/// painting again gives the same picture.
-void PaintDiagram(PlexusDiagram& diagram, Canvas& canvas);
+/// `built` is false.
+void PaintDiagram(const PlexusDiagram& diagram, Canvas& canvas);
 
 /// Draws the coloured bands that run from every node of levels 2 and deeper to the members of
 /// its bundles, deepest level first, then the interosseous connector.
-void PaintBundles(PlexusDiagram& diagram, Canvas& canvas);
+void PaintBundles(const PlexusDiagram& diagram, Canvas& canvas);
 
 /// Draws, for every node in index order, its label (on a white backing for a muscle) and under
 /// it one bar per bundle, as thick as the bundle's weight.
-void PaintNodes(PlexusDiagram& diagram, Canvas& canvas);
+void PaintNodes(const PlexusDiagram& diagram, Canvas& canvas);
 
 /// True when `node` is drawn as branching off `branchingNode`.
 bool HasBranch(const DiagramNode& branchingNode, std::int32_t node);

@@ -27,8 +27,8 @@ std::optional<std::string> PickMuscleAt(
     const std::vector<std::string>& muscles = table.columns.front().values;
     for (std::size_t i = 0; i < muscles.size() && i < diagram.nodes.size(); ++i) {
         const DiagramNode& node = diagram.nodes[i];
-        if (IsWithinPickRadius(
-                std::int64_t{frameX} - node.labelCentreX, std::int64_t{frameY} - node.labelCentreY))
+        if (IsWithinPickRadius(std::int64_t{frameX} - node.labelCentre.x,
+                std::int64_t{frameY} - node.labelCentre.y))
             return muscles[i];
     }
     return std::nullopt;

@@ -4,7 +4,6 @@
 #include <QPolygon>
 #include <QString>
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 namespace tavrel {
@@ -42,13 +41,10 @@ int CellHeight(const QFont& font, const QPaintDevice* device)
     return device ? QFontMetrics(font, device).height() : QFontMetrics(font).height();
 }
 
-/// The QRect of the pixels a rectangle (left, top, right, bottom) covers.
-QRect CoveredPixels(std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
+/// The QRect of the pixels `rectangle` covers.
+QRect CoveredPixels(const Rect& rectangle)
 {
-    auto extent = [](std::int32_t from, std::int32_t to) {
-        return static_cast<int>(std::min<std::int64_t>(std::int64_t{to} - from, INT_MAX));
-    };
-    return QRect(left, top, extent(left, right), extent(top, bottom));
+    return QRect(rectangle.left, rectangle.top, rectangle.Width(), rectangle.Height());
 }
 
 } // namespace
@@ -107,12 +103,11 @@ void QtCanvas::Polygon(const std::array<Point, 4>& points)
     painter_.drawPolygon(polygon);
 }
 
-void QtCanvas::Rectangle(
-    std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
+void QtCanvas::Rectangle(const Rect& rectangle)
 {
-    if (IsEmptyRectangle(left, top, right, bottom))
+    if (rectangle.IsEmpty())
         return;
-    QRect covered = CoveredPixels(left, top, right, bottom);
+    QRect covered = CoveredPixels(rectangle);
     painter_.fillRect(covered, brush_);
     // The outline lies on the covered pixels' border, as thick as the pen, never outside.
     int thickness = std::clamp(penWidth_, 1, std::min(covered.width(), covered.height()));
@@ -124,19 +119,18 @@ void QtCanvas::Rectangle(
         QRect(covered.right() - thickness + 1, covered.top(), thickness, covered.height()), pen_);
 }
 
-void QtCanvas::DrawText(std::string_view text, std::int32_t left, std::int32_t top,
-    std::int32_t right, std::int32_t bottom)
+void QtCanvas::DrawText(std::string_view text, const Rect& rectangle)
 {
-    if (IsEmptyRectangle(left, top, right, bottom))
+    if (rectangle.IsEmpty())
         return;
     if (!fontChosen_)
         SelectFont(fontSpec_);
     painter_.save();
-    painter_.setClipRect(CoveredPixels(left, top, right, bottom));
+    painter_.setClipRect(CoveredPixels(rectangle));
     painter_.setPen(Qt::black);
     painter_.setFont(font_);
     int ascent = QFontMetrics(font_, painter_.device()).ascent();
-    painter_.drawText(QPoint(left, top + ascent),
+    painter_.drawText(QPoint(rectangle.left, rectangle.top + ascent),
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     painter_.restore();
 }

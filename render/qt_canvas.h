@@ -20,10 +20,8 @@ public:
     void SelectBrush(Colour colour) override;
     void SelectFont(const FontSpec& font) override;
     void Polygon(const std::array<Point, 4>& points) override;
-    void Rectangle(
-        std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override;
-    void DrawText(std::string_view text, std::int32_t left, std::int32_t top, std::int32_t right,
-        std::int32_t bottom) override;
+    void Rectangle(const Rect& rectangle) override;
+    void DrawText(std::string_view text, const Rect& rectangle) override;
 
 private:
     QPainter& painter_;

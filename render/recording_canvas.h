@@ -31,19 +31,13 @@ struct DrawnPolygon {
 };
 
 struct DrawnRectangle {
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
+    Rect rectangle;
     friend bool operator==(const DrawnRectangle&, const DrawnRectangle&) = default;
 };
 
 struct DrawnText {
     std::string text;
-    std::int32_t left = 0;
-    std::int32_t top = 0;
-    std::int32_t right = 0;
-    std::int32_t bottom = 0;
+    Rect rectangle;
     friend bool operator==(const DrawnText&, const DrawnText&) = default;
 };
 
@@ -65,15 +59,13 @@ public:
     {
         primitives.push_back(DrawnPolygon{points});
     }
-    void Rectangle(
-        std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom) override
+    void Rectangle(const Rect& rectangle) override
     {
-        primitives.push_back(DrawnRectangle{left, top, right, bottom});
+        primitives.push_back(DrawnRectangle{rectangle});
     }
-    void DrawText(std::string_view text, std::int32_t left, std::int32_t top, std::int32_t right,
-        std::int32_t bottom) override
+    void DrawText(std::string_view text, const Rect& rectangle) override
     {
-        primitives.push_back(DrawnText{std::string(text), left, top, right, bottom});
+        primitives.push_back(DrawnText{std::string(text), rectangle});
     }
 
     std::vector<Primitive> primitives;
@@ -103,17 +95,15 @@ inline std::ostream& operator<<(std::ostream& out, const DrawnPolygon& polygon)
 {
     out << "polygon";
     for (const Point& point : polygon.points)
-        out << " (" << point.x << ',' << point.y << ')';
+        out << ' ' << point;
     return out;
 }
 inline std::ostream& operator<<(std::ostream& out, const DrawnRectangle& rectangle)
 {
-    return out << "rectangle " << rectangle.left << ',' << rectangle.top << ',' << rectangle.right
-               << ',' << rectangle.bottom;
+    return out << "rectangle " << rectangle.rectangle;
 }
 inline std::ostream& operator<<(std::ostream& out, const DrawnText& text)
 {
-    return out << "text \"" << text.text << "\" " << text.left << ',' << text.top << ','
-               << text.right << ',' << text.bottom;
+    return out << "text \"" << text.text << "\" " << text.rectangle;
 }
 } // namespace tavrel

@@ -33,6 +33,12 @@ std::string FontSizeOf(std::int32_t cellHeight)
     return text;
 }
 
+// The full extent, which may pass the 32-bit range in a picture at its ends.
+std::string ExtentOf(std::int32_t from, std::int32_t to)
+{
+    return std::to_string(std::int64_t{to} - from);
+}
+
 std::int64_t AscentOf(std::int32_t cellHeight)
 {
     return (std::max(cellHeight, 0) * arialAscent + arialCell / 2) / arialCell;
@@ -157,26 +163,25 @@ void SvgCanvas::Polygon(const std::array<Point, 4>& points)
     elements_ += "<polygon points=\"" + list + '"' + OutlineAndFill() + "/>\n";
 }
 
-void SvgCanvas::Rectangle(
-    std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
+void SvgCanvas::Rectangle(const Rect& rectangle)
 {
-    if (IsEmptyRectangle(left, top, right, bottom))
+    if (rectangle.IsEmpty())
         return;
-    elements_ += "<rect x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(top)
-        + "\" width=\"" + std::to_string(std::int64_t{right} - left) + "\" height=\""
-        + std::to_string(std::int64_t{bottom} - top) + '"' + OutlineAndFill() + "/>\n";
+    elements_ += "<rect x=\"" + std::to_string(rectangle.left) + "\" y=\""
+        + std::to_string(rectangle.top) + "\" width=\"" + ExtentOf(rectangle.left, rectangle.right)
+        + "\" height=\"" + ExtentOf(rectangle.top, rectangle.bottom) + '"' + OutlineAndFill()
+        + "/>\n";
 }
 
-void SvgCanvas::DrawText(std::string_view text, std::int32_t left, std::int32_t top,
-    std::int32_t right, std::int32_t bottom)
+void SvgCanvas::DrawText(std::string_view text, const Rect& rectangle)
 {
-    if (IsEmptyRectangle(left, top, right, bottom))
+    if (rectangle.IsEmpty())
         return;
-    std::string x = std::to_string(left);
-    std::string y = std::to_string(top);
-    std::string width = std::to_string(std::int64_t{right} - left);
-    std::string height = std::to_string(std::int64_t{bottom} - top);
-    std::string baseline = std::to_string(top + AscentOf(font_.height));
+    std::string x = std::to_string(rectangle.left);
+    std::string y = std::to_string(rectangle.top);
+    std::string width = ExtentOf(rectangle.left, rectangle.right);
+    std::string height = ExtentOf(rectangle.top, rectangle.bottom);
+    std::string baseline = std::to_string(rectangle.top + AscentOf(font_.height));
     elements_ += "<svg class=\"label\" x=\"" + x + "\" y=\"" + y + "\" width=\"" + width
         + "\" height=\"" + height + "\" viewBox=\"" + x + ' ' + y + ' ' + width + ' ' + height
         + "\" overflow=\"hidden\"><text x=\"" + x + "\" y=\"" + baseline + "\" fill=\"#000000\""

@@ -36,7 +36,7 @@ QPoint LabelCentre(const CTavrelDlg& dialog, const QString& muscle)
     const auto& values = dialog.Table().columns.at(0).values;
     const auto found = std::find(values.begin(), values.end(), muscle.toStdString());
     const auto& node = dialog.Diagram().nodes.at(static_cast<std::size_t>(found - values.begin()));
-    return {node.labelCentreX, node.labelCentreY};
+    return {node.labelCentre.x, node.labelCentre.y};
 }
 
 void DoubleClickFrame(CTavrelDlg& dialog, QPoint point)

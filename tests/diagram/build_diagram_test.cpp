@@ -1,6 +1,5 @@
 #include "diagram/build_diagram.h"
 #include "diagram_test_support.h"
-#include "generated_kb.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +62,7 @@ TEST(BuildDiagram, RepeatsAMuscleInMembersButNotInMuscles)
 {
     auto diagram = BuildFromText(KnowledgeBaseText(
         limb, {"A, a, RADIAL, POSTERIOR, UPPER, C5", "A, a, RADIAL, POSTERIOR, UPPER, C5"}));
-    const auto& radial = diagram.nodes[static_cast<std::size_t>(NodeNamed(diagram, "RADIAL"))];
+    const auto& radial = diagram.Node(NodeNamed(diagram, "RADIAL"));
     ASSERT_EQ(radial.bundles.size(), 1u);
     EXPECT_EQ(radial.bundles[0].members, (Members{0, 0}));
     EXPECT_EQ(radial.bundles[0].weight, 2);
@@ -130,22 +129,6 @@ PlexusDiagram BuildInto(PlexusDiagram diagram, const std::string& text)
     auto table = testing::ReadTable(text);
     BuildDiagram(diagram, table.rows, table.columns, table.columnValues);
     return diagram;
-}
-
-TEST(BuildDiagram, GivesTheSameDiagramWhenBuiltTwice)
-{
-    std::string text = testing::GenerateKnowledgeBase({.muscles = 40, .nerves = 8});
-    PlexusDiagram once = BuildInto({}, text);
-    testing::ExpectSameDiagram(BuildInto(once, text), once);
-}
-
-TEST(BuildDiagram, LeavesNothingOfALargerKnowledgeBaseBehind)
-{
-    std::string larger
-        = testing::GenerateKnowledgeBase({.muscles = 60, .nerves = 9, .segments = 9});
-    std::string smaller = KnowledgeBaseText(smallPlexus, {"BICEPS, BIC, MUSCULOCUTANEOUS, C5"});
-    PlexusDiagram afterLarger = BuildInto(BuildInto({}, larger), smaller);
-    testing::ExpectSameDiagram(afterLarger, BuildInto({}, smaller));
 }
 
 TEST(BuildDiagram, ForgetsTheInterosseousNodeOfThePreviousFile)

@@ -69,24 +69,4 @@ std::int32_t NodeNamed(const PlexusDiagram& diagram, const std::string& name)
     return 0;
 }
 
-void ExpectSameDiagram(const PlexusDiagram& actual, const PlexusDiagram& expected)
-{
-    EXPECT_EQ(actual.rows, expected.rows);
-    EXPECT_EQ(actual.columns, expected.columns);
-    EXPECT_EQ(actual.columnValues, expected.columnValues);
-    EXPECT_EQ(actual.colours, expected.colours);
-    EXPECT_EQ(actual.columnStarts, expected.columnStarts);
-    EXPECT_EQ(actual.font, expected.font);
-    EXPECT_EQ(actual.frameRect, expected.frameRect);
-    EXPECT_EQ(actual.interosseousNode, expected.interosseousNode);
-    EXPECT_EQ(actual.built, expected.built);
-    EXPECT_EQ(actual.frameHeight, expected.frameHeight);
-    EXPECT_EQ(actual.frameWidth, expected.frameWidth);
-    EXPECT_EQ(actual.fontHeight, expected.fontHeight);
-    EXPECT_EQ(actual.penWidth, expected.penWidth);
-    ASSERT_EQ(actual.nodes.size(), expected.nodes.size());
-    for (std::size_t node = 0; node < actual.nodes.size(); ++node)
-        EXPECT_EQ(actual.nodes[node], expected.nodes[node]) << "node " << node;
-}
-
 } // namespace tavrel::testing

@@ -34,7 +34,4 @@ PlexusDiagram BuildFromText(const std::string& text, int width = 1000, int heigh
 /// The node named `name` (level 1 and deeper); fails the test when there is none.
 std::int32_t NodeNamed(const PlexusDiagram& diagram, const std::string& name);
 
-/// Every field of the two diagrams, compared one by one for readable failures.
-void ExpectSameDiagram(const PlexusDiagram& actual, const PlexusDiagram& expected);
-
 } // namespace tavrel::testing

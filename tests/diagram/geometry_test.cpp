@@ -11,43 +11,20 @@ using testing::BuildFromText;
 using testing::KnowledgeBaseText;
 using testing::NodeNamed;
 
-struct Box {
-    std::int32_t left, top, right, bottom;
-    friend bool operator==(const Box&, const Box&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const Box& b)
-    {
-        return out << "[" << b.left << ", " << b.top << " - " << b.right << ", " << b.bottom << "]";
-    }
-};
+/// A node's label rectangle and the centre that picking measures from.
 struct Label {
-    std::int32_t left, top, right, bottom, centreX, centreY;
+    Rect rectangle;
+    Point centre;
     friend bool operator==(const Label&, const Label&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const Label& l)
+    friend std::ostream& operator<<(std::ostream& out, const Label& label)
     {
-        return out << "[" << l.left << ", " << l.top << " - " << l.right << ", " << l.bottom
-                   << " centre " << l.centreX << ", " << l.centreY << "]";
-    }
-};
-struct Anchor {
-    std::int32_t x, y;
-    friend bool operator==(const Anchor&, const Anchor&) = default;
-    friend std::ostream& operator<<(std::ostream& out, const Anchor& a)
-    {
-        return out << "(" << a.x << ", " << a.y << ")";
+        return out << label.rectangle << " centre " << label.centre;
     }
 };
 
-Box BoxOf(const DiagramNode& n)
-{
-    return {n.boxLeft, n.boxTop, n.boxRight, n.boxBottom};
-}
 Label LabelOf(const DiagramNode& n)
 {
-    return {n.labelLeft, n.labelTop, n.labelRight, n.labelBottom, n.labelCentreX, n.labelCentreY};
-}
-Anchor AnchorOf(const DiagramNode& n)
-{
-    return {n.anchorX, n.anchorY};
+    return {n.label, n.labelCentre};
 }
 
 // Eight muscles of the radial nerve among six main nerves, four levels after the muscles and
@@ -75,43 +52,43 @@ protected:
 
 TEST_F(FourLevelLayout, StacksTheSegmentsWithAGapAfterTheSecond)
 {
-    std::vector<Box> segments;
+    std::vector<Rect> segments;
     for (const char* name : {"C5", "C6", "C7", "C8", "T1"})
-        segments.push_back(BoxOf(Node(name)));
+        segments.push_back(Node(name).box);
     EXPECT_EQ(segments,
-        (std::vector<Box>{{850, 48, 1000, 96}, {850, 96, 1000, 144}, {850, 192, 1000, 240},
+        (std::vector<Rect>{{850, 48, 1000, 96}, {850, 96, 1000, 144}, {850, 192, 1000, 240},
             {850, 288, 1000, 336}, {850, 384, 1000, 432}}));
-    EXPECT_EQ(Node("LATERAL").boxLeft, 550);
-    EXPECT_EQ(Node("UPPER").boxLeft, 700);
-    EXPECT_EQ(BoxOf(Node("MEDIAL")), (Box{550, 320, 700, 400}));
+    EXPECT_EQ(Node("LATERAL").box.left, 550);
+    EXPECT_EQ(Node("UPPER").box.left, 700);
+    EXPECT_EQ(Node("MEDIAL").box, (Rect{550, 320, 700, 400}));
 }
 
 TEST_F(FourLevelLayout, CentresASegmentLabelAboveItsBars)
 {
     ASSERT_EQ(Node("C5").weight, 10);
-    EXPECT_EQ(LabelOf(Node("C5")), (Label{850, 60, 1090, 72, 970, 66}));
-    EXPECT_EQ(AnchorOf(Node("C5")), (Anchor{925, 72}));
+    EXPECT_EQ(LabelOf(Node("C5")), (Label{{850, 60, 1090, 72}, {970, 66}}));
+    EXPECT_EQ(Node("C5").anchor, (Point{925, 72}));
 }
 
 TEST_F(FourLevelLayout, GivesEveryMainNerveAnEqualShareOfTheHeight)
 {
-    std::vector<Box> nerves;
+    std::vector<Rect> nerves;
     for (std::int32_t n = diagram.LevelBegin(1); n < diagram.LevelEnd(1); ++n)
-        nerves.push_back(BoxOf(diagram.Node(n)));
+        nerves.push_back(diagram.Node(n).box);
     EXPECT_EQ(nerves,
-        (std::vector<Box>{{400, 0, 550, 80}, {400, 80, 550, 160}, {400, 160, 550, 240},
+        (std::vector<Rect>{{400, 0, 550, 80}, {400, 80, 550, 160}, {400, 160, 550, 240},
             {400, 240, 550, 320}, {400, 320, 550, 400}, {400, 400, 550, 480}}));
 }
 
 TEST_F(FourLevelLayout, LinesTheMusclesUpLeftOfTheirNerve)
 {
-    EXPECT_EQ(BoxOf(diagram.Node(0)), (Box{350, 160, 400, 240}));
-    EXPECT_EQ(BoxOf(diagram.Node(7)), (Box{0, 160, 50, 240}));
+    EXPECT_EQ(diagram.Node(0).box, (Rect{350, 160, 400, 240}));
+    EXPECT_EQ(diagram.Node(7).box, (Rect{0, 160, 50, 240}));
     const DiagramNode& b = diagram.Node(1);
     ASSERT_EQ(b.weight, 2);
-    EXPECT_EQ(BoxOf(b), (Box{300, 160, 350, 240}));
-    EXPECT_EQ(LabelOf(b), (Label{300, 192, 319, 204, 309, 198}));
-    EXPECT_EQ(AnchorOf(b), (Anchor{325, 200}));
+    EXPECT_EQ(b.box, (Rect{300, 160, 350, 240}));
+    EXPECT_EQ(LabelOf(b), (Label{{300, 192, 319, 204}, {309, 198}}));
+    EXPECT_EQ(b.anchor, (Point{325, 200}));
 }
 
 TEST(Geometry, ClimbsTheSideBranchesOfAColumnsFirstNode)
@@ -121,18 +98,18 @@ TEST(Geometry, ClimbsTheSideBranchesOfAColumnsFirstNode)
             {"A, a, RADIAL, POSTERIOR, C5", "B, bb, N1, POSTERIOR, C5", "C, c, N2, POSTERIOR, C5",
                 "D, d, N3, POSTERIOR, C5"}),
         1000, 120);
-    std::vector<Box> branches;
+    std::vector<Rect> branches;
     for (const char* name : {"N1", "N2", "N3"})
-        branches.push_back(BoxOf(diagram.Node(NodeNamed(diagram, name))));
+        branches.push_back(diagram.Node(NodeNamed(diagram, name)).box);
     EXPECT_EQ(
-        branches, (std::vector<Box>{{600, 60, 700, 80}, {600, 40, 700, 60}, {600, 20, 700, 40}}));
+        branches, (std::vector<Rect>{{600, 60, 700, 80}, {600, 40, 700, 60}, {600, 20, 700, 40}}));
     const DiagramNode& n1 = diagram.Node(NodeNamed(diagram, "N1"));
-    EXPECT_EQ(AnchorOf(n1), (Anchor{600, 60}));
-    EXPECT_EQ(LabelOf(n1), (Label{594, 60, 600, 72, 597, 66}));
-    EXPECT_EQ(BoxOf(diagram.Node(NodeNamed(diagram, "POSTERIOR"))), (Box{600, 60, 800, 120}));
+    EXPECT_EQ(n1.anchor, (Point{600, 60}));
+    EXPECT_EQ(LabelOf(n1), (Label{{594, 60, 600, 72}, {597, 66}}));
+    EXPECT_EQ(diagram.Node(NodeNamed(diagram, "POSTERIOR")).box, (Rect{600, 60, 800, 120}));
     const DiagramNode& b = diagram.Node(1);
-    EXPECT_EQ(BoxOf(b), (Box{600, 60, 700, 80})) << "a side branch's muscle fills its box";
-    EXPECT_EQ(b.labelTop, 60) << "with its label at the top";
+    EXPECT_EQ(b.box, (Rect{600, 60, 700, 80})) << "a side branch's muscle fills its box";
+    EXPECT_EQ(b.label.top, 60) << "with its label at the top";
 }
 
 const std::string interosseous = "ANTERIOR INTEROSSEUS NERVE OF MEDIAN";
@@ -149,25 +126,25 @@ TEST(Geometry, RaisesTheInterosseousNerveInFrontOfItsPlaceInTheMedianRow)
         = MedianRow({"PT, PT, MEDIAN", "FCR, FCR, MEDIAN", "FPL, FPL, MEDIAN, " + interosseous,
             "PQ, PQ, MEDIAN, " + interosseous, "APB, APB, MEDIAN"});
     const DiagramNode& sub = diagram.Node(diagram.interosseousNode);
-    EXPECT_EQ(BoxOf(sub), (Box{80, -240, 160, 240})) << "sharing the cell of PQ";
-    EXPECT_EQ(AnchorOf(sub), (Anchor{120 + 2, 0})) << "moved right by its weight";
-    EXPECT_EQ(BoxOf(diagram.Node(2)), (Box{0, -240, 80, 240})) << "FPL follows it, raised";
-    EXPECT_EQ(BoxOf(diagram.Node(3)), (Box{80, 0, 160, 480})) << "PQ stays in the row";
-    EXPECT_EQ(BoxOf(diagram.Node(4)), (Box{0, 0, 80, 480}));
+    EXPECT_EQ(sub.box, (Rect{80, -240, 160, 240})) << "sharing the cell of PQ";
+    EXPECT_EQ(sub.anchor, (Point{120 + 2, 0})) << "moved right by its weight";
+    EXPECT_EQ(diagram.Node(2).box, (Rect{0, -240, 80, 240})) << "FPL follows it, raised";
+    EXPECT_EQ(diagram.Node(3).box, (Rect{80, 0, 160, 480})) << "PQ stays in the row";
+    EXPECT_EQ(diagram.Node(4).box, (Rect{0, 0, 80, 480}));
 }
 
 TEST(Geometry, PutsALateInterosseousNerveAtTheEndOfTheRow)
 {
     auto diagram = MedianRow({"PT, PT, MEDIAN", "FCR, FCR, MEDIAN", "PQ, PQ, " + interosseous});
-    EXPECT_EQ(BoxOf(diagram.Node(diagram.interosseousNode)), (Box{-200, -240, 0, 240}));
-    EXPECT_EQ(BoxOf(diagram.Node(3)), (Box{-400, -240, -200, 240}));
+    EXPECT_EQ(diagram.Node(diagram.interosseousNode).box, (Rect{-200, -240, 0, 240}));
+    EXPECT_EQ(diagram.Node(3).box, (Rect{-400, -240, -200, 240}));
 }
 
 void ExpectUnplaced(const DiagramNode& node)
 {
-    EXPECT_EQ(BoxOf(node), (Box{0, 0, 0, 0})) << node.name;
-    EXPECT_EQ(LabelOf(node), (Label{0, 0, 0, 0, 0, 0})) << node.name;
-    EXPECT_EQ(AnchorOf(node), (Anchor{0, 0})) << node.name;
+    EXPECT_EQ(node.box, (Rect{0, 0, 0, 0})) << node.name;
+    EXPECT_EQ(LabelOf(node), (Label{})) << node.name;
+    EXPECT_EQ(node.anchor, (Point{0, 0})) << node.name;
 }
 
 TEST(Geometry, LeavesNodesThatNoStepPlacesAtZero)
@@ -188,9 +165,9 @@ TEST(Geometry, PlacesASideBranchWithoutMusclesAsABoxAlone)
     ASSERT_EQ(diagram.Node(NodeNamed(diagram, "C5")).branches,
         (std::vector<std::int32_t>{NodeNamed(diagram, "POSTERIOR")}));
     ASSERT_TRUE(cord.muscles.empty());
-    EXPECT_EQ(BoxOf(cord), (Box{850, 48, 925, 96}));
-    EXPECT_EQ(AnchorOf(cord), (Anchor{850, 48}));
-    EXPECT_EQ(BoxOf(diagram.Node(0)), (Box{0, 160, 400, 240})) << "the only muscle of any row";
+    EXPECT_EQ(cord.box, (Rect{850, 48, 925, 96}));
+    EXPECT_EQ(cord.anchor, (Point{850, 48}));
+    EXPECT_EQ(diagram.Node(0).box, (Rect{0, 160, 400, 240})) << "the only muscle of any row";
 }
 
 TEST(Geometry, FlattensBoxesWhenALevelOutnumbersHalfTheHeight)
@@ -200,35 +177,34 @@ TEST(Geometry, FlattensBoxesWhenALevelOutnumbersHalfTheHeight)
             {"A, a, RADIAL, POSTERIOR, C1", "A, a, N1, C2, C3"}),
         1000, 10);
     for (std::int32_t n = diagram.LevelBegin(3); n < diagram.LevelEnd(3); ++n) {
-        EXPECT_EQ(diagram.Node(n).boxTop, 0);
-        EXPECT_EQ(diagram.Node(n).boxBottom, 0);
+        EXPECT_EQ(diagram.Node(n).box.top, 0);
+        EXPECT_EQ(diagram.Node(n).box.bottom, 0);
     }
-    EXPECT_EQ(BoxOf(diagram.Node(NodeNamed(diagram, "N1"))).bottom, 0);
+    EXPECT_EQ(diagram.Node(NodeNamed(diagram, "N1")).box.bottom, 0);
 }
 
 struct FrameCase {
     const char* name;
     int width;
     int height;
+    Rect radialBox; ///< the third of six main nerves
 };
 
 class OddFrames : public ::testing::TestWithParam<FrameCase> { };
 
-TEST_P(OddFrames, StillFollowTheFormulas)
+TEST_P(OddFrames, LayOutWithoutFault)
 {
     const FrameCase& frame = GetParam();
     auto diagram
         = BuildFromText(KnowledgeBaseText(fourLevels, RadialRows()), frame.width, frame.height);
-    EXPECT_EQ(diagram.frameWidth, frame.width);
-    EXPECT_EQ(diagram.frameHeight, frame.height);
-    const DiagramNode& radial = diagram.Node(NodeNamed(diagram, "RADIAL"));
-    EXPECT_EQ(radial.boxLeft, (2 * frame.width) / 5);
-    EXPECT_EQ(radial.boxTop, 2 * (frame.height / 6));
+    EXPECT_EQ(diagram.Node(NodeNamed(diagram, "RADIAL")).box, frame.radialBox);
 }
 
 INSTANTIATE_TEST_SUITE_P(Geometry, OddFrames,
-    ::testing::Values(FrameCase{"empty", 0, 0}, FrameCase{"one_pixel", 1, 1},
-        FrameCase{"negative", -100, -50}, FrameCase{"negative_width", -7, 300}),
+    ::testing::Values(FrameCase{"empty", 0, 0, {0, 0, 0, 0}},
+        FrameCase{"one_pixel", 1, 1, {0, 0, 0, 0}},
+        FrameCase{"negative", -100, -50, {-40, -16, -55, -24}},
+        FrameCase{"negative_width", -7, 300, {-2, 100, -3, 150}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(Geometry, SaturatesTheLabelOfAHugeNameInsteadOfOverflowing)
@@ -238,10 +214,10 @@ TEST(Geometry, SaturatesTheLabelOfAHugeNameInsteadOfOverflowing)
     diagram.Node(0).name.assign(18'000'000, 'N'); // 18e6 × 12 × 10 exceeds 32 bits
     PlaceCentredBox(diagram, 0, {0, 10, 48, 150});
     constexpr auto largest = std::numeric_limits<std::int32_t>::max();
-    EXPECT_EQ(diagram.Node(0).labelRight, largest);
-    EXPECT_EQ(diagram.Node(0).labelCentreX, (std::int64_t{largest} + 10) / 2);
+    EXPECT_EQ(diagram.Node(0).label.right, largest);
+    EXPECT_EQ(diagram.Node(0).labelCentre.x, (std::int64_t{largest} + 10) / 2);
     PlaceSideBranch(diagram, 0, {0, 10, 48, 150});
-    EXPECT_EQ(diagram.Node(0).labelLeft, 10 - 54'000'000);
+    EXPECT_EQ(diagram.Node(0).label.left, 10 - 54'000'000);
 }
 
 } // namespace

@@ -33,31 +33,27 @@ TEST_F(Loader, BuildsTheExampleInTheCallersFrame)
 {
     EXPECT_EQ(table.rows.size(), 5u);
     EXPECT_TRUE(diagram.built);
-    EXPECT_EQ(diagram.frameWidth, 1000);
+    EXPECT_EQ(diagram.frameRect, (Rect{0, 0, 1000, 480}));
     EXPECT_EQ(diagram.interosseousNode, -1) << "the example has no interosseous nerve";
     const DiagramNode& radial = diagram.Node(testing::NodeNamed(diagram, "RADIAL"));
-    EXPECT_EQ(radial.boxTop, 320);
+    EXPECT_EQ(radial.box.top, 320);
     EXPECT_EQ(radial.muscles, (std::vector<std::int32_t>{2, 3}));
-    EXPECT_EQ(diagram.Node(3).boxLeft, 0) << "TRICEPS in the second cell of the radial row";
+    EXPECT_EQ(diagram.Node(3).box.left, 0) << "TRICEPS in the second cell of the radial row";
 }
 
-TEST_F(Loader, KeepsTheCallersColoursAndFont)
+TEST_F(Loader, KeepsTheCallersStyleAndFrame)
 {
-    diagram.colours[0] = {1, 2, 3};
-    diagram.font.face = "Liberation Sans";
+    diagram.style.colours[0] = {1, 2, 3};
+    diagram.style.font.face = "Liberation Sans";
+    diagram.style.font.height = 14;
     diagram.frameRect = {10, 20, 510, 260};
+    const DiagramStyle style = diagram.style;
     ASSERT_EQ(LoadKnowledgeBase(examplePath, table, diagram), std::nullopt);
-    EXPECT_EQ(diagram.colours[0], (Colour{1, 2, 3}));
-    EXPECT_EQ(diagram.font.face, "Liberation Sans");
-    EXPECT_EQ(diagram.frameWidth, 500);
-    EXPECT_EQ(diagram.frameHeight, 240);
-}
-
-TEST_F(Loader, GivesTheSameDiagramWhenLoadingTheSameFileAgain)
-{
-    PlexusDiagram once = diagram;
-    ASSERT_EQ(LoadKnowledgeBase(examplePath, table, diagram), std::nullopt);
-    testing::ExpectSameDiagram(diagram, once);
+    EXPECT_EQ(diagram.style, style);
+    EXPECT_EQ(diagram.frameRect, (Rect{10, 20, 510, 260}));
+    const DiagramNode& radial = diagram.Node(testing::NodeNamed(diagram, "RADIAL"));
+    EXPECT_EQ(radial.box, (Rect{200, 160, 275, 240})) << "laid out in the 500 x 240 frame";
+    EXPECT_EQ(radial.label.Height(), 14) << "in the font's height";
 }
 
 TEST_F(Loader, LeavesNothingOfALargerFileBehind)
@@ -68,7 +64,7 @@ TEST_F(Loader, LeavesNothingOfALargerFileBehind)
         = testing::GenerateKnowledgeBase({.muscles = 80, .nerves = 12, .segments = 11});
     ASSERT_EQ(LoadText(larger, "larger.txt", table, diagram), std::nullopt);
     ASSERT_EQ(LoadKnowledgeBase(examplePath, table, diagram), std::nullopt);
-    testing::ExpectSameDiagram(diagram, exampleOnly);
+    EXPECT_TRUE(diagram == exampleOnly);
     EXPECT_EQ(table.rows, exampleTable.rows);
     EXPECT_EQ(table.columns, exampleTable.columns);
 }
@@ -94,8 +90,8 @@ TEST_F(Loader, LaysOutASingleLevelAfterTheMuscles)
             {"A, a, MEDIAN", "B, b, ANTERIOR INTEROSSEUS NERVE OF MEDIAN"});
     ASSERT_EQ(LoadText(text, "k1.txt", table, diagram), std::nullopt);
     EXPECT_EQ(diagram.LevelCount(), 1);
-    EXPECT_EQ(diagram.Node(2).boxLeft, 400);
-    EXPECT_EQ(diagram.Node(3).boxLeft, -400) << "the interosseous nerve after MEDIAN's muscle";
+    EXPECT_EQ(diagram.Node(2).box.left, 400);
+    EXPECT_EQ(diagram.Node(3).box.left, -400) << "the interosseous nerve after MEDIAN's muscle";
 }
 
 struct Refusal {
@@ -117,7 +113,7 @@ TEST_P(LoaderRefusal, LeavesTableAndDiagramAsTheyWere)
     EXPECT_EQ(table.muscleRecords, tableBefore.muscleRecords);
     EXPECT_EQ(table.columns, tableBefore.columns);
     EXPECT_EQ(table.columnValues, tableBefore.columnValues);
-    testing::ExpectSameDiagram(diagram, diagramBefore);
+    EXPECT_TRUE(diagram == diagramBefore);
 }
 
 const std::string mainNerveNames = "MUSCULOCUTANEOUS, AXILLARY, RADIAL, MEDIAN or ULNAR";
@@ -148,7 +144,7 @@ TEST_F(Loader, RefusesAFileThatCannotBeOpened)
     auto error = LoadKnowledgeBase("/nonexistent/kb.txt", table, diagram);
     ASSERT_TRUE(error.has_value());
     EXPECT_EQ(FormatError(*error), "/nonexistent/kb.txt: error: cannot open the file for reading");
-    testing::ExpectSameDiagram(diagram, before);
+    EXPECT_TRUE(diagram == before);
 }
 
 } // namespace

@@ -63,21 +63,21 @@ PlexusDiagram WithSegments(int count)
 TEST(BundleColours, GrowWithTheLastLevelAndShrinkBackToTheSeven)
 {
     PlexusDiagram diagram = WithSegments(12);
-    ASSERT_EQ(diagram.colours.size(), 12u);
-    auto standard = StandardColours();
-    EXPECT_TRUE(std::equal(standard.begin(), standard.end(), diagram.colours.begin()));
+    const std::vector<Colour>& colours = diagram.style.colours;
+    ASSERT_EQ(colours.size(), 12u);
+    EXPECT_TRUE(std::equal(standardColours.begin(), standardColours.end(), colours.begin()));
     for (std::size_t extra = 0; extra < 5; ++extra)
-        EXPECT_EQ(diagram.colours[7 + extra], ExtraColour(extra));
+        EXPECT_EQ(colours[7 + extra], ExtraColour(extra));
 
     auto smaller = testing::ReadTable(testing::KnowledgeBaseText(
         {"A", "RADIAL", "POSTERIOR", "UPPER", SegmentList(3)}, {"A, a, RADIAL, S0"}));
     BuildDiagram(diagram, smaller.rows, smaller.columns, smaller.columnValues);
-    EXPECT_EQ(diagram.colours, standard);
+    EXPECT_EQ(colours, (std::vector<Colour>(standardColours.begin(), standardColours.end())));
 }
 
 TEST(BundleColours, ExtrasDifferFromTheSevenFromGreyAndFromEachOther)
 {
-    auto standard = StandardColours();
+    const auto& standard = standardColours;
     std::set<std::tuple<int, int, int>> seen;
     for (std::size_t extra = 0; extra < 2880; ++extra) {
         Colour colour = ExtraColour(extra);

@@ -59,10 +59,10 @@ TEST_P(StandardDiagram, EveryMuscleHasACellItsLabelFits)
     for (std::int32_t m = 0; m < diagram_.MuscleCount(); ++m) {
         const DiagramNode& muscle = Node(m);
         SCOPED_TRACE(MuscleName(m));
-        EXPECT_GT(muscle.boxRight, muscle.boxLeft);
-        EXPECT_GE(muscle.boxLeft, 0);
-        EXPECT_LE(muscle.boxRight, GetParam().width);
-        EXPECT_LE(muscle.labelRight - muscle.labelLeft, muscle.boxRight - muscle.boxLeft)
+        EXPECT_GT(muscle.box.right, muscle.box.left);
+        EXPECT_GE(muscle.box.left, 0);
+        EXPECT_LE(muscle.box.right, GetParam().width);
+        EXPECT_LE(muscle.label.right - muscle.label.left, muscle.box.right - muscle.box.left)
             << muscle.annotation;
     }
 }
@@ -71,7 +71,7 @@ TEST_P(StandardDiagram, DoubleClickOnEveryLabelPicksItsMuscle)
 {
     for (std::int32_t m = 0; m < diagram_.MuscleCount(); ++m) {
         const DiagramNode& muscle = Node(m);
-        EXPECT_EQ(PickMuscleAt(diagram_, table_, muscle.labelCentreX, muscle.labelCentreY),
+        EXPECT_EQ(PickMuscleAt(diagram_, table_, muscle.labelCentre.x, muscle.labelCentre.y),
             MuscleName(m));
     }
 }
@@ -84,8 +84,8 @@ TEST_P(StandardDiagram, MainNervesMusclesStandInTheirRows)
         EXPECT_FALSE(nerve.isBranch);
         EXPECT_FALSE(nerve.muscles.empty());
         for (std::int32_t m : nerve.muscles) {
-            EXPECT_EQ(Node(m).boxTop, nerve.boxTop) << MuscleName(m);
-            EXPECT_LE(Node(m).boxRight, nerve.boxLeft) << MuscleName(m);
+            EXPECT_EQ(Node(m).box.top, nerve.box.top) << MuscleName(m);
+            EXPECT_LE(Node(m).box.right, nerve.box.left) << MuscleName(m);
         }
     }
 }
@@ -98,13 +98,13 @@ TEST_P(StandardDiagram, InterosseousNerveSitsInTheMedianRow)
     ASSERT_EQ(diagram_.interosseousNode, diagram_.FindLevel1Node(name));
     EXPECT_EQ(median.branches, std::vector<std::int32_t>{diagram_.interosseousNode});
     // Raised half a row, centred on the median row's top edge, among its muscle cells.
-    EXPECT_EQ((interosseous.boxTop + interosseous.boxBottom) / 2, median.boxTop);
-    EXPECT_LT(interosseous.boxRight, median.boxLeft);
+    EXPECT_EQ((interosseous.box.top + interosseous.box.bottom) / 2, median.box.top);
+    EXPECT_LT(interosseous.box.right, median.box.left);
     EXPECT_EQ(interosseous.muscles.size(), 3u);
     for (std::int32_t m : interosseous.muscles) {
-        EXPECT_EQ(Node(m).boxTop, interosseous.boxTop) << MuscleName(m);
-        EXPECT_LE(Node(m).boxRight, interosseous.boxLeft) << MuscleName(m);
-        EXPECT_GE(Node(m).boxLeft, 0) << MuscleName(m);
+        EXPECT_EQ(Node(m).box.top, interosseous.box.top) << MuscleName(m);
+        EXPECT_LE(Node(m).box.right, interosseous.box.left) << MuscleName(m);
+        EXPECT_GE(Node(m).box.left, 0) << MuscleName(m);
     }
 }
 
@@ -117,10 +117,10 @@ TEST_P(StandardDiagram, EverySideBranchHasItsBox)
         const DiagramNode& branch = Level1Node(name);
         SCOPED_TRACE(name);
         EXPECT_TRUE(branch.isBranch);
-        EXPECT_GT(branch.boxRight, branch.boxLeft);
-        EXPECT_GT(branch.boxBottom, branch.boxTop);
-        EXPECT_GE(branch.boxTop, 0);
-        EXPECT_LE(branch.boxBottom, GetParam().height);
+        EXPECT_GT(branch.box.right, branch.box.left);
+        EXPECT_GT(branch.box.bottom, branch.box.top);
+        EXPECT_GE(branch.box.top, 0);
+        EXPECT_LE(branch.box.bottom, GetParam().height);
     }
 }
 

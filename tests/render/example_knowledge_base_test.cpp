@@ -14,7 +14,7 @@ namespace {
 struct ExampleKnowledgeBase : ::testing::Test {
     void SetUp() override
     {
-        diagram.frameRect = {0, 0, 1082, 467};
+        diagram.frameRect = normalPictureFrame;
         auto error = LoadKnowledgeBase(TAVREL_KB_DIR "/example.txt", table, diagram);
         ASSERT_FALSE(error) << error->message;
     }
@@ -32,17 +32,17 @@ bool IsDrawing(const Primitive& primitive)
 
 TEST_F(ExampleKnowledgeBase, DeltoidCellHoldsItsLabelAndOneGreenBar)
 {
-    // Three main nerves share 467 pixels; RADIAL's two muscles make the cells 216 wide, so the
-    // deltoid fills 216..432 with its label centred in a row 155 high, and its one line (key
+    // Three main nerves share 502 pixels; RADIAL's two muscles make the cells 227 wide, so the
+    // deltoid fills 227..454 with its label centred in a row 167 high, and its one line (key
     // C6, the second segment) is green.
     RecordingCanvas canvas;
     PaintDiagram(diagram, canvas);
     auto label
-        = std::ranges::find(canvas.primitives, Primitive(DrawnText{"DEL", 216, 70, 235, 82}));
+        = std::ranges::find(canvas.primitives, Primitive(DrawnText{"DEL", 227, 76, 246, 88}));
     ASSERT_NE(label, canvas.primitives.end());
     std::vector<Primitive> bar(label + 1, label + 4);
     std::vector<Primitive> greenBar = {
-        SelectedPen{{0, 255, 0}, 1}, SelectedBrush{{0, 255, 0}}, DrawnRectangle{216, 82, 418, 83}};
+        SelectedPen{{0, 255, 0}, 1}, SelectedBrush{{0, 255, 0}}, DrawnRectangle{227, 88, 439, 89}};
     EXPECT_EQ(bar, greenBar);
 }
 
@@ -50,7 +50,7 @@ TEST_F(ExampleKnowledgeBase, SvgHasOneElementPerDrawnPrimitive)
 {
     RecordingCanvas recording;
     PaintDiagram(diagram, recording);
-    SvgCanvas svg(diagram.frameWidth, diagram.frameHeight);
+    SvgCanvas svg(diagram.frameRect.Width(), diagram.frameRect.Height());
     PaintDiagram(diagram, svg);
     std::string document = svg.Document();
     // Every element stands on a line of its own, after the declaration, the root and the
@@ -64,7 +64,7 @@ TEST_F(ExampleKnowledgeBase, EveryMuscleIsPickedAtItsLabelCentre)
     const std::vector<std::string>& muscles = table.columns.front().values;
     for (std::size_t i = 0; i < muscles.size(); ++i) {
         const DiagramNode& node = diagram.nodes[i];
-        EXPECT_EQ(PickMuscleAt(diagram, table, node.labelCentreX, node.labelCentreY), muscles[i])
+        EXPECT_EQ(PickMuscleAt(diagram, table, node.labelCentre.x, node.labelCentre.y), muscles[i])
             << node.annotation;
     }
 }

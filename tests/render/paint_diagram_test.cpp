@@ -32,7 +32,7 @@ Primitives Label()
     return Primitives{SelectedFont{FontSpec{}}} + PenAndBrush(white);
 }
 
-Primitives Painted(void (*paint)(PlexusDiagram&, Canvas&), PlexusDiagram& diagram)
+Primitives Painted(void (*paint)(const PlexusDiagram&, Canvas&), const PlexusDiagram& diagram)
 {
     RecordingCanvas canvas;
     paint(diagram, canvas);
@@ -63,13 +63,6 @@ TEST(PaintDiagram, DrawsBandsThenEveryNodesLabelAndBars)
     EXPECT_EQ(Painted(PaintDiagram, diagram), smallDiagramBands + smallDiagramNodes);
 }
 
-TEST(PaintDiagram, PaintingTwiceGivesTheSamePicture)
-{
-    PlexusDiagram diagram = SmallDiagram();
-    Primitives first = Painted(PaintDiagram, diagram);
-    EXPECT_EQ(Painted(PaintDiagram, diagram), first);
-}
-
 TEST(PaintDiagram, DrawsNothingBeforeTheDiagramIsBuilt)
 {
     PlexusDiagram diagram = SmallDiagram();
@@ -81,12 +74,8 @@ TEST(PaintDiagram, DrawsNothingBeforeTheDiagramIsBuilt)
 
 TEST(PaintBundles, StacksBandsUnderBothNodesLabels)
 {
-    PlexusDiagram diagram = SmallDiagram();
-    EXPECT_EQ(Painted(PaintBundles, diagram), smallDiagramBands);
     // S2's band arrives at N under the 5 lines of S1: (775, 205) to (775, 208).
-    EXPECT_EQ(diagram.nodes[4].paintOffset, 3);
-    EXPECT_EQ(diagram.nodes[2].paintOffset, 8);
-    EXPECT_EQ(diagram.nodes[3].paintOffset, 5);
+    EXPECT_EQ(Painted(PaintBundles, SmallDiagram()), smallDiagramBands);
 }
 
 TEST(PaintBundles, BandToASideBranchEndsAtItsBoxsLeftEdge)
@@ -106,16 +95,14 @@ TEST(PaintBundles, SkipsAMemberWithoutABundleOfTheSameKey)
         + Primitives{DrawnPolygon{{{{850, 40}, {850, 45}, {775, 205}, {775, 200}}}}}
         + PenAndBrush(green);
     EXPECT_EQ(Painted(PaintBundles, diagram), onlyTheFirstBand);
-    EXPECT_EQ(diagram.nodes[4].paintOffset, 0);
 }
 
 TEST(PaintBundles, ConnectorDropsFromTheInterosseousAnchorInTheLastBandsColour)
 {
     PlexusDiagram diagram = SmallDiagram();
     diagram.interosseousNode = 1;
-    diagram.nodes[1].anchorX = 290;
-    diagram.nodes[1].anchorY = 100;
-    diagram.nodes[1].boxBottom = 120;
+    diagram.nodes[1].anchor = {290, 100};
+    diagram.nodes[1].box.bottom = 120;
     Primitives bandsThenConnector
         = smallDiagramBands + Primitives{DrawnRectangle{290, 100, 291, 121}};
     EXPECT_EQ(Painted(PaintBundles, diagram), bandsThenConnector);
@@ -162,7 +149,6 @@ TEST(PaintNodes, MuscleBarStopsAFifteenthShortOfTheCellsEnd)
         + PenAndBrush(red) + Primitives{DrawnRectangle{300, 204, 347, 205}} + PenAndBrush(green)
         + Primitives{DrawnRectangle{300, 205, 347, 207}};
     EXPECT_EQ(Painted(PaintNodes, diagram), labelAndTwoBars);
-    EXPECT_EQ(diagram.nodes[0].paintOffset, 3);
 }
 
 struct ColourCase {
@@ -181,7 +167,7 @@ class BundleColourTest : public ::testing::TestWithParam<ColourCase> { };
 TEST_P(BundleColourTest, ComesFromTheKeysPlaceInTheLastLevel)
 {
     PlexusDiagram diagram = SmallDiagram();
-    diagram.colours.resize(GetParam().colourCount, Colour{1, 2, 3});
+    diagram.style.colours.resize(GetParam().colourCount, Colour{1, 2, 3});
     EXPECT_EQ(BundleColour(diagram, GetParam().key), GetParam().expected);
 }
 
@@ -193,14 +179,6 @@ INSTANTIATE_TEST_SUITE_P(Keys, BundleColourTest,
         ColourCase{"GrownColourTable", 10, 8, Colour{1, 2, 3}},
         ColourCase{"PastTheGrownColourTable", 11, 8, grey}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
-
-TEST(HasBranch, FindsTheNodeAmongTheBranches)
-{
-    DiagramNode node;
-    node.branches = {4, 7};
-    EXPECT_TRUE(HasBranch(node, 7));
-    EXPECT_FALSE(HasBranch(node, 5));
-}
 
 } // namespace
 } // namespace tavrel

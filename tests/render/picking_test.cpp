@@ -12,10 +12,8 @@ struct PickingTest : ::testing::Test {
     PickingTest()
     {
         table.columns = diagram.columns;
-        diagram.nodes[0].labelCentreX = 300;
-        diagram.nodes[0].labelCentreY = 200;
-        diagram.nodes[1].labelCentreX = 600;
-        diagram.nodes[1].labelCentreY = 400;
+        diagram.nodes[0].labelCentre = {300, 200};
+        diagram.nodes[1].labelCentre = {600, 400};
     }
 
     PlexusDiagram diagram = testing::SmallDiagram();
@@ -52,8 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Boundary, PickingAtPoint,
 
 TEST_F(PickingTest, LowerNodeIndexWinsWhenTwoLabelsAreNear)
 {
-    diagram.nodes[1].labelCentreX = 310;
-    diagram.nodes[1].labelCentreY = 200;
+    diagram.nodes[1].labelCentre = {310, 200};
     EXPECT_EQ(PickMuscleAt(diagram, table, 309, 200), "ALPHA");
     EXPECT_EQ(PickMuscleAt(diagram, table, 319, 200), "ALPHA");
     EXPECT_EQ(PickMuscleAt(diagram, table, 321, 200), "BETA");
@@ -62,8 +59,8 @@ TEST_F(PickingTest, LowerNodeIndexWinsWhenTwoLabelsAreNear)
 TEST_F(PickingTest, NervesAndSegmentsCannotBePicked)
 {
     for (std::size_t node : {2U, 3U, 4U}) {
-        EXPECT_EQ(PickMuscleAt(diagram, table, diagram.nodes[node].labelCentreX,
-                      diagram.nodes[node].labelCentreY),
+        EXPECT_EQ(PickMuscleAt(diagram, table, diagram.nodes[node].labelCentre.x,
+                      diagram.nodes[node].labelCentre.y),
             std::nullopt)
             << "node " << node;
     }

@@ -56,7 +56,7 @@ TEST(QtCanvas, RectangleOfWeightOneIsOnePixelHigh)
     QImage image = Drawn([](Canvas& canvas) {
         canvas.SelectPen({255, 0, 0}, 1);
         canvas.SelectBrush({255, 0, 0});
-        canvas.Rectangle(10, 20, 30, 21);
+        canvas.Rectangle({10, 20, 30, 21});
     });
     EXPECT_EQ(RowsOfColour(image, 15, Qt::red), std::vector<int>{20});
     std::vector<int> columns = ColumnsOfColour(image, 20, Qt::red);
@@ -71,7 +71,7 @@ TEST(QtCanvas, RectangleIsOutlinedWithThePenInsideItsPixels)
     QImage image = Drawn([](Canvas& canvas) {
         canvas.SelectPen({0, 0, 255}, 1);
         canvas.SelectBrush({255, 0, 0});
-        canvas.Rectangle(10, 10, 20, 20);
+        canvas.Rectangle({10, 10, 20, 20});
     });
     EXPECT_EQ(image.pixelColor(10, 10), QColor(Qt::blue));
     EXPECT_EQ(image.pixelColor(19, 19), QColor(Qt::blue));
@@ -86,9 +86,9 @@ TEST(QtCanvas, EmptyRectangleDrawsNothing)
 {
     QImage image = Drawn([](Canvas& canvas) {
         canvas.SelectPen({0, 0, 0}, 1);
-        canvas.Rectangle(10, 10, 10, 20);
-        canvas.Rectangle(10, 10, 20, 9);
-        canvas.DrawText("W", 10, 10, 9, 22);
+        canvas.Rectangle({10, 10, 10, 20});
+        canvas.Rectangle({10, 10, 20, 9});
+        canvas.DrawText("W", {10, 10, 9, 22});
     });
     EXPECT_EQ(image, Drawn([](Canvas&) {}));
 }
@@ -109,7 +109,7 @@ TEST(QtCanvas, TextStaysInsideItsRectangle)
 {
     QImage image = Drawn([](Canvas& canvas) {
         canvas.SelectFont(FontSpec{});
-        canvas.DrawText("WWWWWWWW", 10, 10, 30, 22);
+        canvas.DrawText("WWWWWWWW", {10, 10, 30, 22});
     });
     QRect inked;
     for (int y = 0; y < image.height(); ++y) {
@@ -167,7 +167,7 @@ TEST(WritePng, WritesTheFrameAndRefusesWhatItCannotWrite)
     EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), RenderFrame(diagram));
 
     EXPECT_FALSE(WritePng(diagram, directory.filePath("missing/frame.png").toStdString()));
-    diagram.frameWidth = 0;
+    diagram.frameRect.right = diagram.frameRect.left;
     EXPECT_FALSE(WritePng(diagram, path));
 }
 

@@ -8,12 +8,8 @@ inline DiagramNode NodeWithLabel(
     std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
 {
     DiagramNode node;
-    node.labelLeft = left;
-    node.labelTop = top;
-    node.labelRight = right;
-    node.labelBottom = bottom;
-    node.labelCentreX = (left + right) / 2;
-    node.labelCentreY = (top + bottom) / 2;
+    node.label = {left, top, right, bottom};
+    node.labelCentre = {(left + right) / 2, (top + bottom) / 2};
     return node;
 }
 
@@ -26,39 +22,36 @@ inline PlexusDiagram SmallDiagram()
     diagram.columns = {{"MUSCLE", {"ALPHA", "BETA"}}, {"NERVE", {"N"}}, {"SEGMENT", {"S1", "S2"}}};
     diagram.columnValues = {"N", "S1", "S2"};
     diagram.columnStarts = {0, 1, 3};
-    diagram.frameWidth = 1082;
-    diagram.frameHeight = 467;
+    diagram.frameRect = {0, 0, 1082, 467};
 
     DiagramNode alpha = NodeWithLabel(300, 192, 319, 204);
     alpha.annotation = "Alp";
-    alpha.boxLeft = 300;
-    alpha.boxRight = 350;
-    alpha.anchorX = 325;
+    alpha.box = {300, 0, 350, 0};
+    alpha.anchor.x = 325;
     alpha.bundles = {{3, 1, {}}};
 
     DiagramNode beta = NodeWithLabel(250, 192, 269, 204);
     beta.annotation = "Bet";
-    beta.boxLeft = 250;
-    beta.boxRight = 300;
-    beta.anchorX = 275;
+    beta.box = {250, 0, 300, 0};
+    beta.anchor.x = 275;
     beta.bundles = {{4, 1, {}}};
 
     DiagramNode nerve = NodeWithLabel(700, 188, 820, 200);
     nerve.name = "N";
-    nerve.boxLeft = 700;
-    nerve.anchorX = 775;
+    nerve.box.left = 700;
+    nerve.anchor.x = 775;
     nerve.bundles = {{3, 5, {0}}, {4, 3, {1}}};
 
     DiagramNode first = NodeWithLabel(850, 28, 1090, 40);
     first.name = "S1";
-    first.boxLeft = 850;
-    first.anchorX = 925;
+    first.box.left = 850;
+    first.anchor.x = 925;
     first.bundles = {{3, 5, {2}}};
 
     DiagramNode second = NodeWithLabel(850, 60, 1090, 72);
     second.name = "S2";
-    second.boxLeft = 850;
-    second.anchorX = 925;
+    second.box.left = 850;
+    second.anchor.x = 925;
     second.bundles = {{4, 3, {2}}};
 
     diagram.nodes = {alpha, beta, nerve, first, second};

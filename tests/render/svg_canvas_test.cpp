@@ -28,8 +28,8 @@ TEST(SvgCanvas, OneElementPerPrimitiveInDrawingOrder)
     canvas.SelectBrush(blue);
     canvas.Polygon({{{850, 72}, {850, 75}, {775, 208}, {775, 205}}});
     canvas.SelectFont(FontSpec{});
-    canvas.DrawText("Del", 300, 192, 319, 204);
-    canvas.Rectangle(300, 204, 347, 205);
+    canvas.DrawText("Del", {300, 192, 319, 204});
+    canvas.Rectangle({300, 204, 347, 205});
 
     std::vector<std::string> expected = {
         R"(<rect class="background" x="0" y="0" width="1082" height="467" fill="#f0f0f0"/>)",
@@ -45,17 +45,17 @@ TEST(SvgCanvas, OneElementPerPrimitiveInDrawingOrder)
 TEST(SvgCanvas, EmptyRectanglesDrawNothing)
 {
     SvgCanvas canvas(100, 100);
-    canvas.Rectangle(10, 10, 10, 20);
-    canvas.Rectangle(10, 20, 20, 19);
-    canvas.DrawText("hidden", 10, 10, 5, 20);
-    canvas.DrawText("hidden", 10, 10, 20, 10);
+    canvas.Rectangle({10, 10, 10, 20});
+    canvas.Rectangle({10, 20, 20, 19});
+    canvas.DrawText("hidden", {10, 10, 5, 20});
+    canvas.DrawText("hidden", {10, 10, 20, 10});
     EXPECT_EQ(BodyLines(canvas).size(), 1U);
 }
 
 TEST(SvgCanvas, EscapesLabelTexts)
 {
     SvgCanvas canvas(100, 100);
-    canvas.DrawText("A<B> & \"C\"", 0, 0, 50, 12);
+    canvas.DrawText("A<B> & \"C\"", {0, 0, 50, 12});
     EXPECT_NE(
         BodyLines(canvas).back().find(">A&lt;B&gt; &amp; &quot;C&quot;</text>"), std::string::npos);
 }

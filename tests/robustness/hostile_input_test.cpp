@@ -108,8 +108,8 @@ TEST(HostileInput, TwentyMegabyteNameSaturatesItsLabel)
     ASSERT_TRUE(loaded.diagram.built);
     const DiagramNode& segment = loaded.diagram.nodes.back();
     EXPECT_EQ(segment.name.size(), nameLength);
-    EXPECT_EQ(segment.labelRight, std::numeric_limits<std::int32_t>::max());
-    EXPECT_LE(segment.labelLeft, segment.labelRight);
+    EXPECT_EQ(segment.label.right, std::numeric_limits<std::int32_t>::max());
+    EXPECT_LE(segment.label.left, segment.label.right);
 
     RecordingCanvas canvas;
     PaintDiagram(loaded.diagram, canvas);
@@ -154,13 +154,14 @@ TEST(HostileInput, HundredThousandVocabularyValues)
     Loaded loaded = Load(text);
     ASSERT_EQ(loaded.diagram.nodes.size(), 100u + 2 + cordCount + 5);
     const DiagramNode& lastCord = loaded.diagram.nodes[100 + 2 + cordCount - 1];
-    EXPECT_EQ(lastCord.boxBottom - lastCord.boxTop, 0);
+    EXPECT_EQ(lastCord.box.bottom - lastCord.box.top, 0);
 
     RecordingCanvas canvas;
     PaintDiagram(loaded.diagram, canvas);
     EXPECT_GT(canvas.primitives.size(), static_cast<std::size_t>(cordCount));
     const DiagramNode& muscle = loaded.diagram.nodes[0];
-    EXPECT_EQ(PickMuscleAt(loaded.diagram, loaded.table, muscle.labelCentreX, muscle.labelCentreY),
+    EXPECT_EQ(
+        PickMuscleAt(loaded.diagram, loaded.table, muscle.labelCentre.x, muscle.labelCentre.y),
         "MUSCLE 0");
 }
 
@@ -203,11 +204,11 @@ TEST(HostileInput, TenThousandMusclesUnderOneNerve)
     Loaded loaded = Load(text);
 
     for (int m = 0; m < muscleCount; ++m) {
-        const DiagramNode& muscle = loaded.diagram.nodes[static_cast<std::size_t>(m)];
-        ASSERT_EQ(muscle.boxRight - muscle.boxLeft, 0) << "muscle " << m;
+        const DiagramNode& muscle = loaded.diagram.Node(m);
+        ASSERT_EQ(muscle.box.right - muscle.box.left, 0) << "muscle " << m;
     }
     const DiagramNode& last = loaded.diagram.nodes[muscleCount - 1];
-    EXPECT_EQ(PickMuscleAt(loaded.diagram, loaded.table, last.labelCentreX, last.labelCentreY),
+    EXPECT_EQ(PickMuscleAt(loaded.diagram, loaded.table, last.labelCentre.x, last.labelCentre.y),
         "MUSCLE 0");
 
     std::vector<std::string> impression, others;

@@ -1,7 +1,9 @@
-// Every seed of the knowledge-base fuzzer and every input a fuzzer once found a fault with goes
-// down the whole road (load in three frames, paint, pick, diagnose) in the ordinary test run.
+// Every seed of the knowledge-base fuzzer, which includes every input a fuzzer once found a
+// fault with, goes down the whole road (load in three frames, paint, pick, diagnose) in the
+// ordinary test run.
 #include "whole_road.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -22,7 +24,7 @@ std::string ReadBytes(const fs::path& path)
 }
 
 struct Verdict {
-    std::string file; ///< under the fuzz corpus or the robustness data
+    std::string file; ///< in the knowledge-base fuzzer's seed corpus
     bool accepted = false;
     std::string errorPart; ///< part of the refusal's text
 };
@@ -34,8 +36,7 @@ void PrintTo(const Verdict& verdict, std::ostream* out)
 
 fs::path PathOf(const std::string& file)
 {
-    fs::path corpus = fs::path(TAVREL_FUZZ_CORPUS) / file;
-    return fs::exists(corpus) ? corpus : fs::path(TAVREL_ROBUSTNESS_DATA) / file;
+    return fs::path(TAVREL_FUZZ_CORPUS) / file;
 }
 
 class WholeRoad : public ::testing::TestWithParam<Verdict> { };
@@ -60,6 +61,7 @@ TEST_P(WholeRoad, LoadsOrRefusesAndNeverBreaks)
 // clang-format off
 const Verdict verdicts[] = {
     {"blank_value_between_tags.txt", true, ""},
+    {"brachial-plexus.txt", true, ""},
     {"crlf.txt", true, ""},
     {"ctrl_z.txt", true, ""},
     {"empty_columns.txt", true, ""},
@@ -115,23 +117,21 @@ const Verdict verdicts[] = {
 };
 // clang-format on
 
-INSTANTIATE_TEST_SUITE_P(Files, WholeRoad, ::testing::ValuesIn(verdicts),
-    [](const auto& testCase) { return fs::path(testCase.param.file).stem().string(); });
+INSTANTIATE_TEST_SUITE_P(Files, WholeRoad, ::testing::ValuesIn(verdicts), [](const auto& testCase) {
+    std::string name = fs::path(testCase.param.file).stem().string();
+    std::ranges::replace(name, '-', '_'); // test names are letters, digits and underscores
+    return name;
+});
 
-// A seed or finding added without a verdict above still has to pass the road.
-TEST(WholeRoadSweep, EveryStoredInputPasses)
+// Every stored input is checked against its verdict above (and every verdict's file must exist
+// there), so a seed or finding added without a verdict fails here instead of going unchecked.
+TEST(WholeRoadSweep, EveryStoredInputHasAVerdict)
 {
-    std::size_t files = 0;
-    for (const char* folder : {TAVREL_FUZZ_CORPUS, TAVREL_ROBUSTNESS_DATA}) {
-        if (!fs::exists(folder))
-            continue;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            RoadReport report = RunWholeRoad(ReadBytes(entry.path()));
-            EXPECT_EQ(report.accepted, report.error.empty()) << entry.path();
-            ++files;
-        }
+    for (const auto& entry : fs::directory_iterator(TAVREL_FUZZ_CORPUS)) {
+        std::string file = entry.path().filename().string();
+        EXPECT_TRUE(std::ranges::any_of(verdicts, [&](const Verdict& v) { return v.file == file; }))
+            << file << " has no verdict in whole_road_test.cpp";
     }
-    EXPECT_GT(files, 0u);
 }
 
 } // namespace

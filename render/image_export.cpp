@@ -1,6 +1,5 @@
 #include "render/image_export.h"
 
-#include "render/paint_diagram.h"
 #include "render/qt_canvas.h"
 #include "render/svg_canvas.h"
 
@@ -9,7 +8,7 @@
 
 namespace tavrel {
 
-QImage RenderFrame(PlexusDiagram& diagram)
+QImage RenderFrame(PlexusDiagram& diagram, const FindingsOverlay& overlay)
 {
     if (diagram.frameWidth <= 0 || diagram.frameHeight <= 0)
         return {};
@@ -19,14 +18,14 @@ QImage RenderFrame(PlexusDiagram& diagram)
     image.fill(QColor(frameBackground.red, frameBackground.green, frameBackground.blue));
     QPainter painter(&image);
     QtCanvas canvas(painter);
-    PaintDiagram(diagram, canvas);
+    PaintDiagramWithFindings(diagram, overlay, canvas);
     painter.end();
     return image;
 }
 
-bool WritePng(PlexusDiagram& diagram, const std::string& path)
+bool WritePng(PlexusDiagram& diagram, const std::string& path, const FindingsOverlay& overlay)
 {
-    QImage image = RenderFrame(diagram);
+    QImage image = RenderFrame(diagram, overlay);
     return !image.isNull() && image.save(QString::fromStdString(path), "PNG");
 }
 

@@ -113,6 +113,8 @@ std::vector<Box> ClearOfText(const Box& piece, const std::vector<Box>& texts)
     bool horizontal = piece.right - piece.left >= piece.bottom - piece.top;
     std::vector<Box> parts{piece};
     for (const Box& text : texts) {
+        if (!OverlapsAny(text, parts))
+            continue;
         std::vector<Box> remaining;
         for (const Box& part : parts) {
             if (!Overlap(part, text)) {

@@ -5,6 +5,7 @@
 #include "diagram/knowledge_base_loader.h"
 #include "knowledge/diagnostic.h"
 #include "knowledge/innervation_table.h"
+#include "render/findings_overlay.h"
 #include "render/paint_diagram.h"
 #include "render/picking.h"
 #include "render/recording_canvas.h"
@@ -194,6 +195,29 @@ std::size_t Diagnose(const InnervationTable& table, std::string_view choices)
     return drawn.size();
 }
 
+// Paints the last drawn pair of finding lists (the one the bytes steer, when they do) over
+// the diagram, with the first structures outlined and a lesion level between each two
+// abnormal names: the findings add to the plain picture and change nothing of it.
+void PaintFindings(PlexusDiagram& diagram, const InnervationTable& table, std::string_view choices)
+{
+    FindingLists lists = std::move(DrawFindingLists(table.columns.front().values, choices).back());
+    FindingsOverlay overlay{std::move(lists.normal), std::move(lists.abnormal), {}, {}};
+    const std::vector<std::string>& structures = table.columnValues;
+    for (std::size_t i = 0; i < structures.size() && i < listLimit; ++i)
+        overlay.outlinedStructures.push_back(structures[i]);
+    std::string nerve = structures.empty() ? std::string() : structures.front();
+    for (std::size_t i = 0; i + 1 < overlay.abnormal.size(); ++i)
+        overlay.levels.push_back({nerve, overlay.abnormal[i], overlay.abnormal[i + 1]});
+
+    RecordingCanvas plain, painted;
+    PaintDiagram(diagram, plain);
+    PaintDiagramWithFindings(diagram, overlay, painted);
+    Require(painted.primitives.size() >= plain.primitives.size()
+            && std::equal(
+                plain.primitives.begin(), plain.primitives.end(), painted.primitives.begin()),
+        "the findings paint over the plain picture");
+}
+
 // Loading the same file over itself gives the same table and diagram.
 void CheckReloadGivesTheSame(const Loaded& loaded, std::string_view bytes)
 {
@@ -293,6 +317,7 @@ RoadReport RunWholeRoad(std::string_view bytes)
         if (&frame == &frames.front())
             CheckReloadGivesTheSame(loaded, bytes);
         report.primitives = PaintTwice(loaded.diagram);
+        PaintFindings(loaded.diagram, loaded.table, ChoicesOf(bytes));
         report.picks = PickAtGrid(loaded);
         if (&frame == &frames.front())
             report.diagnoses = Diagnose(loaded.table, ChoicesOf(bytes));

@@ -21,10 +21,11 @@ struct RoadReport {
 };
 
 /// Sends `bytes` down the road a knowledge base takes: loaded into a table and diagram that
-/// already hold the example file, in several frame sizes, then painted, picked at a grid of
-/// points and diagnosed with finding lists drawn from the bytes. Checks on the way that a
-/// refused file leaves the earlier table untouched and that an accepted one is consistent;
-/// a broken check aborts with a message, so that a fuzzer reports it like a crash.
+/// already hold the example file, in several frame sizes, then painted (plain and with the
+/// findings over it), picked at a grid of points and diagnosed with finding lists drawn from
+/// the bytes. Checks on the way that a refused file leaves the earlier table untouched and that
+/// an accepted one is consistent; a broken check aborts with a message, so that a fuzzer
+/// reports it like a crash.
 RoadReport RunWholeRoad(std::string_view bytes);
 
 /// The finding lists a trip diagnoses for a table with the muscles `muscles`: a few fixed

@@ -1,6 +1,5 @@
 #include "render/image_export.h"
 
-#include "render/paint_diagram.h"
 #include "render/qt_canvas.h"
 #include "render/svg_canvas.h"
 
@@ -9,7 +8,7 @@
 
 namespace tavrel {
 
-QImage RenderFrame(const PlexusDiagram& diagram)
+QImage RenderFrame(const PlexusDiagram& diagram, const FindingsOverlay& overlay)
 {
     std::int32_t width = diagram.frameRect.Width();
     std::int32_t height = diagram.frameRect.Height();
@@ -21,14 +20,14 @@ QImage RenderFrame(const PlexusDiagram& diagram)
     image.fill(QColor(frameBackground.red, frameBackground.green, frameBackground.blue));
     QPainter painter(&image);
     QtCanvas canvas(painter);
-    PaintDiagram(diagram, canvas);
+    PaintDiagramWithFindings(diagram, overlay, canvas);
     painter.end();
     return image;
 }
 
-bool WritePng(const PlexusDiagram& diagram, const std::string& path)
+bool WritePng(const PlexusDiagram& diagram, const std::string& path, const FindingsOverlay& overlay)
 {
-    QImage image = RenderFrame(diagram);
+    QImage image = RenderFrame(diagram, overlay);
     return !image.isNull() && image.save(QString::fromStdString(path), "PNG");
 }
 

@@ -1,3 +1,5 @@
+#include "diagram/knowledge_base_loader.h"
+#include "render/findings_overlay.h"
 #include "render/image_export.h"
 #include "render/paint_diagram.h"
 #include "render/qt_canvas.h"
@@ -169,6 +171,58 @@ TEST(WritePng, WritesTheFrameAndRefusesWhatItCannotWrite)
     EXPECT_FALSE(WritePng(diagram, directory.filePath("missing/frame.png").toStdString()));
     diagram.frameRect.right = diagram.frameRect.left;
     EXPECT_FALSE(WritePng(diagram, path));
+}
+
+/// The shipped knowledge base in the window's frame, every muscle marked (normal, abnormal,
+/// both in turn), a lesion site's structures outlined and a level on each main nerve.
+struct ShippedKnowledgeBaseWithFindings {
+    ShippedKnowledgeBaseWithFindings()
+    {
+        diagram.frameRect = normalPictureFrame;
+        error = LoadKnowledgeBase(TAVREL_KB_DIR "/brachial-plexus.txt", table, diagram);
+        if (error)
+            return;
+        const std::vector<std::string>& muscles = table.columns.front().values;
+        for (std::size_t i = 0; i < muscles.size(); ++i) {
+            if (i % 3 != 1)
+                overlay.normal.push_back(muscles[i]);
+            if (i % 3 != 0)
+                overlay.abnormal.push_back(muscles[i]);
+        }
+        overlay.outlinedStructures = {"UPPER", "C5", "C6", "SUPRASCAPULAR", "POSTERIOR"};
+        overlay.levels = {{"RADIAL", "SUPINATOR", "EXTENSOR DIGITORUM COMMUNIS"},
+            {"MEDIAN", "", "PRONATOR TERES"}, {"ULNAR", "FLEXOR CARPI ULNARIS", ""}};
+    }
+
+    InnervationTable table;
+    PlexusDiagram diagram;
+    std::optional<Diagnostic> error;
+    FindingsOverlay overlay;
+};
+
+TEST(RenderFrame, FindingsLeaveEveryLabelsTextAsItWas)
+{
+    ShippedKnowledgeBaseWithFindings shipped;
+    ASSERT_FALSE(shipped.error) << shipped.error->message;
+    QImage plain = RenderFrame(shipped.diagram);
+    QImage withFindings = RenderFrame(shipped.diagram, shipped.overlay);
+    ASSERT_EQ(plain.size(), withFindings.size());
+    EXPECT_NE(plain, withFindings);
+
+    const QColor ink(Qt::black);
+    for (const DiagramNode& node : shipped.diagram.nodes) {
+        QRect label = QRect(QPoint(node.label.left, node.label.top),
+            QPoint(node.label.right - 1, node.label.bottom - 1))
+                          .intersected(plain.rect());
+        int covered = 0;
+        for (int y = label.top(); y <= label.bottom(); ++y) {
+            for (int x = label.left(); x <= label.right(); ++x) {
+                bool isInk = plain.pixelColor(x, y) == ink;
+                covered += isInk && withFindings.pixelColor(x, y) != ink ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(covered, 0) << "pixels of the text of " << node.name << node.annotation;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // loaded, laid out as far as it can be, painted, picked and diagnosed without a fault.
 #include "diagnosis/localise_lesion.h"
 #include "diagram/knowledge_base_loader.h"
+#include "render/findings_overlay.h"
 #include "render/paint_diagram.h"
 #include "render/picking.h"
 #include "render/recording_canvas.h"
@@ -114,6 +115,16 @@ TEST(HostileInput, TwentyMegabyteNameSaturatesItsLabel)
     RecordingCanvas canvas;
     PaintDiagram(loaded.diagram, canvas);
     EXPECT_FALSE(canvas.primitives.empty());
+
+    // Outlined, the segment's label is framed along its whole text, some hundred million
+    // pixels long.
+    RecordingCanvas overlay;
+    PaintFindingsOverlay(loaded.diagram, {{"DELTOID"}, {}, {segment.name}, {}}, overlay);
+    std::int64_t textEnd = std::int64_t{segment.label.left} + std::int64_t{nameLength};
+    EXPECT_TRUE(std::ranges::any_of(overlay.primitives, [textEnd](const Primitive& primitive) {
+        const auto* edge = std::get_if<DrawnRectangle>(&primitive);
+        return edge && edge->rectangle.right > textEnd;
+    }));
 }
 
 // One content line of 200,000 supplies, most of them unknown: a row flags what it knows, and the

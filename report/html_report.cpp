@@ -57,7 +57,8 @@ std::string Escaped(std::string_view text)
 
 std::string Element(std::string_view tag, std::string_view text, std::string_view attributes = {})
 {
-    std::string element = "<" + std::string(tag);
+    std::string element = "<";
+    element.append(tag);
     if (!attributes.empty())
         element.append(" ").append(attributes);
     return element.append(">").append(Escaped(text)).append("</").append(tag).append(">");
@@ -65,7 +66,8 @@ std::string Element(std::string_view tag, std::string_view text, std::string_vie
 
 std::string KnowledgeBaseParagraph(const ReportContent& content)
 {
-    std::string paragraph = "<p><b>Knowledge base:</b> " + Escaped(content.knowledgeBaseName);
+    std::string paragraph = "<p><b>Knowledge base:</b> ";
+    paragraph.append(Escaped(content.knowledgeBaseName));
     if (!content.knowledgeBaseDescription.empty())
         paragraph.append("<br>").append(Escaped(content.knowledgeBaseDescription));
     paragraph.append("<br><b>Date:</b> ").append(Escaped(content.date)).append("</p>\n");
@@ -110,8 +112,9 @@ std::string DiagramSection(std::string_view source)
 {
     if (source.empty())
         return {};
-    return "<h2>Diagram</h2>\n<p><img src=\"" + Escaped(source)
-        + "\" alt=\"The innervation diagram with the findings\"></p>\n";
+    std::string section = "<h2>Diagram</h2>\n<p><img src=\"";
+    section.append(Escaped(source));
+    return section.append("\" alt=\"The innervation diagram with the findings\"></p>\n");
 }
 
 } // namespace
@@ -134,7 +137,8 @@ std::string HtmlReport(const ReportContent& content)
 {
     if (content.diagramPng.empty())
         return HtmlReport(content, {});
-    return HtmlReport(content, "data:image/png;base64," + Base64(content.diagramPng));
+    std::string dataUri = "data:image/png;base64,";
+    return HtmlReport(content, dataUri.append(Base64(content.diagramPng)));
 }
 
 } // namespace tavrel

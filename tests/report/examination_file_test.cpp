@@ -46,8 +46,9 @@ TEST(IdentifyKnowledgeBase, NamesTheFileAndKeepsTheLineAfterTheHeaderTag)
     EXPECT_EQ(identity.fileName, "example.txt");
     EXPECT_EQ(identity.description, "Brachial plexus innervation, version of the example");
     std::ifstream in(exampleKb, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(identity.fingerprint, FingerprintOf(bytes));
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    EXPECT_EQ(identity.fingerprint, FingerprintOf(bytes.str()));
 
     std::istringstream crlf("<HEADER>\r\n  Upper limb, 2024 \r\n<Muscle>");
     ASSERT_FALSE(IdentifyKnowledgeBase(crlf, "/some/folder/kb.txt", identity));

@@ -8,6 +8,7 @@
 #include <CLI/CLI.hpp>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace tavrel::cli {
 
@@ -24,9 +25,15 @@ using CommandRun = std::function<int()>;
 /// Declares the knowledge base FILE, the one positional argument every command takes.
 void AddKnowledgeBaseArgument(CLI::App& command, std::string& path);
 
+/// True when the output path `path` ends in `extension` (".svg"), in any case: an output's
+/// extension chooses its format.
+bool HasExtension(std::string_view path, std::string_view extension);
+
 CommandRun DefineCheck(CLI::App& command);
 CommandRun DefineDiagnose(CLI::App& command);
 CommandRun DefineInspect(CLI::App& command);
 CommandRun DefineRender(CLI::App& command);
+CommandRun DefineReport(CLI::App& command);
+CommandRun DefineSaveFindings(CLI::App& command);
 
 } // namespace tavrel::cli

@@ -28,10 +28,11 @@ constexpr CommandEntry commands[] = {
         "read a knowledge base; print its columns, rows and muscle records, and warnings about "
         "suspicious content",
         DefineCheck},
-    {"diagnose", "FILE [--normal NAME...]... [--abnormal NAME...]... [--json]",
-        "localise a lesion from the muscles found normal and abnormal; print the IMPRESSION "
-        "and the other possibilities, or with --json both lists and both texts as one JSON "
-        "object",
+    {"diagnose",
+        "FILE [--normal NAME...]... [--abnormal NAME...]... [--findings EXAM.json] [--json]",
+        "localise a lesion from the muscles found normal and abnormal, named or read from an "
+        "examination file; print the IMPRESSION and the other possibilities, or with --json "
+        "both lists and both texts as one JSON object",
         DefineDiagnose},
     {"inspect", "FILE [--frame WIDTHxHEIGHT]",
         "read a knowledge base, build its diagram in a frame of that size and print the table "
@@ -40,12 +41,23 @@ constexpr CommandEntry commands[] = {
     {"render", "FILE -o OUT.svg|OUT.png [--frame WIDTHxHEIGHT]",
         "draw the diagram as the window's picture frame shows it into an SVG or PNG file",
         DefineRender},
+    {"save-findings", "FILE [--normal NAME...]... [--abnormal NAME...]... -o EXAM.json",
+        "write the two finding lists, with the knowledge base's file name and fingerprint, "
+        "into an examination file as the window saves it",
+        DefineSaveFindings},
+    {"report",
+        "FILE [--normal NAME...]... [--abnormal NAME...]... [--findings EXAM.json] "
+        "-o OUT.pdf|OUT.html|OUT.txt [--date DATE]",
+        "localise the lesion and write the report: the knowledge base, the date, the examined "
+        "muscles with their nerves and roots, the IMPRESSION, the other possibilities and, in "
+        "PDF and HTML, the diagram",
+        DefineReport},
 };
 
 constexpr std::string_view exitCodes = R"(Exit codes:
   0  done
-  1  the knowledge base was refused (the error names the file and the line), or the
-     output could not be written
+  1  the knowledge base or the examination file was refused (the error names the file
+     and where it is wrong), or the output could not be written
   2  wrong usage)";
 
 // Usage lines written by hand: CLI11's own would hide the options behind [OPTIONS].

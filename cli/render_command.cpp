@@ -2,11 +2,9 @@
 #include "cli/frame_argument.h"
 #include "cli/knowledge_base.h"
 #include "cli/png_output.h"
-#include "knowledge/text.h"
 #include "render/paint_diagram.h"
 #include "render/svg_canvas.h"
 
-#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -28,19 +26,12 @@ struct RenderRequest {
     FrameRect frame = normalPictureFrame;
 };
 
-bool EndsWithIgnoringCase(std::string_view text, std::string_view ending)
-{
-    return text.size() >= ending.size()
-        && std::equal(ending.rbegin(), ending.rend(), text.rbegin(),
-            [](char wanted, char found) { return AsciiUpper(wanted) == AsciiUpper(found); });
-}
-
 // The output's extension decides the format.
 std::optional<PictureFormat> FormatOf(std::string_view output)
 {
-    if (EndsWithIgnoringCase(output, ".svg"))
+    if (HasExtension(output, ".svg"))
         return PictureFormat::svg;
-    if (EndsWithIgnoringCase(output, ".png"))
+    if (HasExtension(output, ".png"))
         return PictureFormat::png;
     return std::nullopt;
 }

@@ -1,0 +1,144 @@
+#include "report/base64.h"
+#include "report/report_text.h"
+
+namespace tavrel {
+
+namespace {
+
+// Blanks in names and result texts are kept as written ("RADIAL   NERVE"), as the window
+// shows them; borders are given as attributes too, for renderers that read no style sheet.
+constexpr std::string_view htmlHead = R"(<!DOCTYPE html>
+<html lang="en">
+<head>
+<meta charset="utf-8">
+<title>)";
+constexpr std::string_view htmlStyle = R"(</title>
+<style>
+body { font-family: sans-serif; }
+table { border-collapse: collapse; }
+th, td { border: 1px solid #808080; padding: 2px 8px; text-align: left; }
+td, p.text, li { white-space: pre-wrap; }
+img { max-width: 100%; }
+</style>
+</head>
+<body>
+)";
+
+// `text` with the characters that HTML gives a meaning escaped. Control characters other than
+// tab and line feed may not appear in HTML and become U+FFFD.
+std::string Escaped(std::string_view text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+        case '&':
+            escaped += "&amp;";
+            continue;
+        case '<':
+            escaped += "&lt;";
+            continue;
+        case '>':
+            escaped += "&gt;";
+            continue;
+        case '"':
+            escaped += "&quot;";
+            continue;
+        case '\'':
+            escaped += "&#39;";
+            continue;
+        }
+        auto byte = static_cast<unsigned char>(c);
+        bool forbidden = (byte < 0x20 && c != '\t' && c != '\n') || byte == 0x7F;
+        escaped += forbidden ? std::string_view("&#xFFFD;") : std::string_view(&c, 1);
+    }
+    return escaped;
+}
+
+std::string Element(std::string_view tag, std::string_view text, std::string_view attributes = {})
+{
+    std::string element = "<";
+    element.append(tag);
+    if (!attributes.empty())
+        element.append(" ").append(attributes);
+    return element.append(">").append(Escaped(text)).append("</").append(tag).append(">");
+}
+
+std::string KnowledgeBaseParagraph(const ReportContent& content)
+{
+    std::string paragraph = "<p><b>Knowledge base:</b> ";
+    paragraph.append(Escaped(content.knowledgeBaseName));
+    if (!content.knowledgeBaseDescription.empty())
+        paragraph.append("<br>").append(Escaped(content.knowledgeBaseDescription));
+    paragraph.append("<br><b>Date:</b> ").append(Escaped(content.date)).append("</p>\n");
+    return paragraph;
+}
+
+std::string MuscleTable(const std::vector<ExaminedMuscle>& muscles)
+{
+    if (muscles.empty())
+        return "<p>(none)</p>\n";
+    std::string table = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<thead><tr>"
+                        "<th>Muscle</th><th>Nerve</th><th>Roots</th><th>Finding</th>"
+                        "</tr></thead>\n<tbody>\n";
+    for (const ExaminedMuscle& examined : muscles) {
+        table.append("<tr>").append(Element("td", examined.muscle));
+        if (examined.inKnowledgeBase)
+            table.append(Element("td", examined.nerve)).append(Element("td", examined.roots));
+        else
+            table.append(Element("td", "not in the knowledge base", "colspan=\"2\""));
+        table.append(Element("td", FindingText(examined.finding))).append("</tr>\n");
+    }
+    return table.append("</tbody>\n</table>\n");
+}
+
+std::string ResultSection(std::string_view heading, const std::string& result)
+{
+    return Element("h2", heading) + "\n"
+        + Element("p", result.empty() ? "(none)" : result, "class=\"text\"") + "\n";
+}
+
+std::string EvidenceSection(const std::vector<std::string>& evidence)
+{
+    if (evidence.empty())
+        return {};
+    std::string section = "<h2>Evidence</h2>\n<ul>\n";
+    for (const std::string& line : evidence)
+        section.append(Element("li", line)).append("\n");
+    return section.append("</ul>\n");
+}
+
+std::string DiagramSection(std::string_view source)
+{
+    if (source.empty())
+        return {};
+    std::string section = "<h2>Diagram</h2>\n<p><img src=\"";
+    section.append(Escaped(source));
+    return section.append("\" alt=\"The innervation diagram with the findings\"></p>\n");
+}
+
+} // namespace
+
+std::string HtmlReport(const ReportContent& content, std::string_view diagramSource)
+{
+    std::string html(htmlHead);
+    html.append(Escaped(reportTitle)).append(htmlStyle);
+    html.append(Element("h1", reportTitle)).append("\n");
+    html.append(KnowledgeBaseParagraph(content));
+    html.append("<h2>Examined muscles</h2>\n").append(MuscleTable(content.muscles));
+    html.append(ResultSection("IMPRESSION", content.impressionText));
+    html.append(ResultSection("Other possibilities", content.othersText));
+    html.append(EvidenceSection(content.evidence));
+    html.append(DiagramSection(diagramSource));
+    return html.append("</body>\n</html>\n");
+}
+
+std::string HtmlReport(const ReportContent& content)
+{
+    if (content.diagramPng.empty())
+        return HtmlReport(content, {});
+    std::string dataUri = "data:image/png;base64,";
+    return HtmlReport(content, dataUri.append(Base64(content.diagramPng)));
+}
+
+} // namespace tavrel

@@ -1,0 +1,82 @@
+#include "report/pdf_report.h"
+
+#include "report/report_text.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QScreen>
+#include <QTextDocument>
+#include <QUrl>
+
+namespace tavrel {
+
+namespace {
+// The document's own name for the diagram; it never leaves the document.
+const QString diagramResource = QStringLiteral("tavrel-diagram.png");
+} // namespace
+
+std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content, const QSizeF& pageSize)
+{
+    auto document = std::make_unique<QTextDocument>();
+    document->setPageSize(pageSize);
+    QImage diagram;
+    if (!content.diagramPng.empty()) {
+        diagram.loadFromData(reinterpret_cast<const uchar*>(content.diagramPng.data()),
+            static_cast<int>(content.diagramPng.size()), "PNG");
+    }
+    if (!diagram.isNull()) {
+        // A wide diagram is shown at the text's width, with all its pixels kept for the print.
+        qreal textWidth = pageSize.width() - 2 * document->documentMargin();
+        if (textWidth > 0 && diagram.width() > textWidth)
+            diagram.setDevicePixelRatio(diagram.width() / textWidth);
+        document->addResource(QTextDocument::ImageResource, QUrl(diagramResource), diagram);
+    }
+    std::string source = diagram.isNull() ? std::string() : diagramResource.toStdString();
+    document->setHtml(QString::fromStdString(HtmlReport(content, source)));
+    return document;
+}
+
+void PrintReport(const ReportContent& content, QPagedPaintDevice& device)
+{
+    // The document is laid out in pixels of the screen's resolution, as Qt lays out text
+    // without a device, on pages of the device's printable size; printing scales it to the
+    // device.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    qreal layoutDpi = screen != nullptr ? screen->logicalDotsPerInchY() : 96;
+    QSizeF pageSize(qreal(device.width()) / device.logicalDpiX() * layoutDpi,
+        qreal(device.height()) / device.logicalDpiY() * layoutDpi);
+    ReportDocument(content, pageSize)->print(&device);
+}
+
+QByteArray PdfReport(const ReportContent& content)
+{
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+        writer.setTitle(
+            QString::fromUtf8(reportTitle.data(), static_cast<qsizetype>(reportTitle.size())));
+        writer.setCreator(QStringLiteral("Tavrel"));
+        PrintReport(content, writer);
+    }
+    return pdf;
+}
+
+std::optional<Diagnostic> WritePdfReport(const ReportContent& content, const std::string& path)
+{
+    QByteArray pdf = PdfReport(content);
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(pdf) != pdf.size()
+        || !file.flush())
+        return Diagnostic{path, 0, "cannot write the report: " + file.errorString().toStdString()};
+    return std::nullopt;
+}
+
+} // namespace tavrel

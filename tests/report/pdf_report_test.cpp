@@ -1,0 +1,103 @@
+#include "report/pdf_report.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QImage>
+#include <cstdio>
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace tavrel {
+namespace {
+
+using testing::HasSubstr;
+
+std::string PngBytes(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png.toStdString();
+}
+
+// What a command prints to its standard output.
+std::string Output(const std::string& command)
+{
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return output;
+    char buffer[4096];
+    while (std::size_t read = std::fread(buffer, 1, sizeof buffer, pipe))
+        output.append(buffer, read);
+    pclose(pipe);
+    return output;
+}
+
+ReportContent SmallReport()
+{
+    ReportContent content;
+    content.knowledgeBaseName = "example.txt";
+    content.knowledgeBaseDescription = "Brachial plexus innervation, version of the example";
+    content.date = "2026-12-16";
+    content.muscles = {{"DELTOID", "AXILLARY", "C5, C6", Finding::normal, true},
+        {"TRICEPS", "RADIAL", "C7", Finding::abnormal, true}};
+    content.impressionText = "RADIAL   NERVE(between BRACHIALIS and DELTOID), ";
+    content.othersText = "MUSCULOCUTANEOUS   NERVE, LATERAL CORD, ";
+    content.evidence = {"TRICEPS is supplied by RADIAL"};
+    QImage diagram(1135, 502, QImage::Format_RGB32);
+    diagram.fill(Qt::darkCyan);
+    content.diagramPng = PngBytes(diagram);
+    return content;
+}
+
+TEST(PdfReport, WritesAPdfThatHoldsTheTextsAndTheDiagram)
+{
+    auto path = (std::filesystem::path(testing::TempDir()) / "report.pdf").string();
+    ASSERT_FALSE(WritePdfReport(SmallReport(), path));
+
+    std::string text = Output(TAVREL_PDFTOTEXT " -layout " + path + " -");
+    EXPECT_THAT(text, HasSubstr("Brachial plexus needle EMG report"));
+    EXPECT_THAT(text, HasSubstr("Brachial plexus innervation, version of the example"));
+    EXPECT_THAT(text, testing::ContainsRegex("TRICEPS +RADIAL +C7 +abnormal"));
+    // Qt places the words of "RADIAL   NERVE" apart without writing the blanks themselves.
+    EXPECT_THAT(text, testing::ContainsRegex("RADIAL +NERVE\\(between BRACHIALIS and DELTOID\\),"));
+    EXPECT_THAT(text, HasSubstr("TRICEPS is supplied by RADIAL"));
+
+    // The diagram with all its pixels, though shown at the text's width: "page num type width
+    // height ...".
+    std::string images = Output(TAVREL_PDFIMAGES " -list " + path);
+    EXPECT_THAT(images, testing::ContainsRegex("\n +1 +[0-9]+ +image +1135 +502 "));
+}
+
+TEST(PdfReport, StartsWithThePdfHeaderAndLeavesOutAnImageThatIsNoPng)
+{
+    ReportContent content = SmallReport();
+    content.diagramPng = "not a PNG";
+    QByteArray pdf = PdfReport(content);
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+}
+
+TEST(PdfReport, SaysWhenTheFileCannotBeWritten)
+{
+    auto path = (std::filesystem::path(testing::TempDir()) / "missing" / "report.pdf").string();
+    auto error = WritePdfReport(SmallReport(), path);
+    ASSERT_TRUE(error);
+    EXPECT_THAT(FormatError(*error), HasSubstr(path + ": error: cannot write the report: "));
+}
+
+} // namespace
+} // namespace tavrel
+
+int main(int argc, char** argv)
+{
+    // Fonts need a GUI application; no display is needed to lay out and write a PDF.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

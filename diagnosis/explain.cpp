@@ -31,6 +31,7 @@ Explanation ExplainFindings(const InnervationTable& table,
     explanation.candidates = std::move(ranking.candidates);
     explanation.cannotTellApart = std::move(ranking.cannotTellApart);
     explanation.unexplainable = std::move(ranking.unexplainable);
+    explanation.searchComplete = ranking.searchComplete;
     Word(table, explanation.structures, explanation.candidates);
 
     explanation.nextMuscles = ChooseNextMuscles(

@@ -23,6 +23,7 @@ struct Explanation {
     std::vector<Candidate> candidates; ///< with their texts
     std::vector<std::vector<std::int32_t>> cannotTellApart;
     std::vector<std::int32_t> unexplainable;
+    bool searchComplete = true; ///< see `CandidateRanking`
     std::vector<NextMuscle> nextMuscles; ///< the candidates they leave with their texts
     std::vector<std::string> impression; ///< the Diagnosis entries, as `LocaliseLesion` writes them
     std::vector<std::string> others;

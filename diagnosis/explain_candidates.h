@@ -36,9 +36,17 @@ struct CandidateRanking {
     std::vector<std::vector<std::int32_t>> cannotTellApart;
     /// Abnormal muscles that no structure explains (only when no combination explains all).
     std::vector<std::int32_t> unexplainable;
+    /// False when the search for combinations ran out of work (only on tables built so that
+    /// a great many sites each explain a different part of the findings); the best
+    /// combinations found by then are shown.
+    bool searchComplete = true;
 };
 
 inline constexpr std::size_t maxCombinations = 5;
+inline constexpr std::size_t maxSites = 3; ///< in one combination
+/// The work the combination search may do, in abnormal muscles looked at; ordinary findings
+/// need a few thousand.
+inline constexpr std::size_t coverSearchWork = 1'000'000;
 
 /// Ranks the candidate sites. Only implicated structures take part: those that explain
 /// something and that nothing rules out.

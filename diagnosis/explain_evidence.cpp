@@ -68,8 +68,10 @@ void MapBranches(const InnervationTable& table, StructureMap& map)
     map.branchParent.assign(table.columnValues.size(), -1);
     const std::int32_t branch = FindNerve(table, interosseousNerve);
     const std::int32_t parent = FindNerve(table, medianNerve);
-    if (branch >= 0 && parent >= 0)
-        map.branchParent[static_cast<std::size_t>(branch)] = parent;
+    if (branch < 0 || parent < 0)
+        return;
+    map.branchParent[static_cast<std::size_t>(branch)] = parent;
+    map.branches.emplace_back(branch, parent);
 }
 
 void CountReach(const InnervationTable& table, StructureMap& map)
@@ -171,10 +173,12 @@ StructureMap MapStructures(const InnervationTable& table)
 
 bool Reaches(const StructureMap& map, const InnervationRow& record, std::int32_t structure)
 {
-    bool reaches = false;
-    VisitReachingStructures(
-        map, record, [&](std::int32_t reached) { reaches = reaches || reached == structure; });
-    return reaches;
+    if (record.flags[static_cast<std::size_t>(structure)] != 0)
+        return true;
+    return std::ranges::any_of(map.branches, [&](const auto& branch) {
+        return branch.second == structure
+            && record.flags[static_cast<std::size_t>(branch.first)] != 0;
+    });
 }
 
 std::vector<StructureEvidence> CollectEvidence(

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavrel {
@@ -36,6 +37,7 @@ struct StructureMap {
     /// nerve, as the diagram draws it), or -1. A lesion of the parent reaches the branch's
     /// muscles too.
     std::vector<std::int32_t> branchParent;
+    std::vector<std::pair<std::int32_t, std::int32_t>> branches; ///< (branch, parent) pairs
     /// How many muscles of the table a lesion of the structure reaches: the smaller, the more
     /// focal.
     std::vector<std::int32_t> reachCount;

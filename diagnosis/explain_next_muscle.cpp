@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace tavrel {
 
 namespace {
 
-// The candidates that explain what the first one explains.
-std::vector<Candidate> FirstGroup(const std::vector<Candidate>& candidates)
+// The candidates that explain what the first one explains, as indices.
+std::vector<std::size_t> FirstGroup(const std::vector<Candidate>& candidates)
 {
-    std::vector<Candidate> group;
-    for (const Candidate& candidate : candidates) {
-        if (candidate.explains == candidates.front().explains)
+    std::vector<std::size_t> group;
+    for (std::size_t candidate = 0; candidate < candidates.size(); ++candidate) {
+        if (candidates[candidate].explains == candidates.front().explains)
             group.push_back(candidate);
     }
     return group;
@@ -39,94 +40,157 @@ std::vector<std::int32_t> UnlistedMuscles(
     return muscles;
 }
 
+// What a lesion at `site` shows in a muscle that it reaches.
+Outcome PredictReached(const LesionSite& site, std::int32_t muscle)
+{
+    if (site.level)
+        return PredictOnNerve(*site.level, muscle);
+    return Outcome::abnormal;
+}
+
 Outcome Predict(const InnervationTable& table, const StructureMap& map, const LesionSite& site,
     std::int32_t muscle)
 {
     const InnervationRow& record = table.muscleRecords[static_cast<std::size_t>(muscle)];
     if (!Reaches(map, record, site.structure))
         return Outcome::normal;
-    if (site.level)
-        return PredictOnNerve(*site.level, muscle);
-    return Outcome::abnormal;
+    return PredictReached(site, muscle);
 }
 
-// A candidate of several sites shows an abnormal muscle when any of its sites would.
+// Of two sites' outcomes, the one the candidate shows: abnormal when either site's is.
+Outcome Stronger(Outcome a, Outcome b)
+{
+    if (a == Outcome::abnormal || b == Outcome::abnormal)
+        return Outcome::abnormal;
+    if (a == Outcome::either || b == Outcome::either)
+        return Outcome::either;
+    return Outcome::normal;
+}
+
 Outcome Predict(const InnervationTable& table, const StructureMap& map, const Candidate& candidate,
     std::int32_t muscle)
 {
     Outcome outcome = Outcome::normal;
-    for (const LesionSite& site : candidate.sites) {
-        switch (Predict(table, map, site, muscle)) {
-        case Outcome::abnormal:
-            return Outcome::abnormal;
-        case Outcome::either:
-            outcome = Outcome::either;
-            break;
-        case Outcome::normal:
-            break;
-        }
-    }
+    for (const LesionSite& site : candidate.sites)
+        outcome = Stronger(outcome, Predict(table, map, site, muscle));
     return outcome;
 }
 
-// What either finding of one muscle would leave of the group, as indices into the group.
-struct GroupSplit {
+// How many candidates of the group either finding of one muscle would leave.
+struct SplitCount {
     std::int32_t muscle = -1;
-    std::vector<std::size_t> ifNormal;
-    std::vector<std::size_t> ifAbnormal;
+    std::size_t ifNormal = 0;
+    std::size_t ifAbnormal = 0;
 };
 
-GroupSplit Split(const InnervationTable& table, const StructureMap& map,
-    const std::vector<Candidate>& group, std::int32_t muscle)
-{
-    GroupSplit split{muscle, {}, {}};
-    for (std::size_t candidate = 0; candidate < group.size(); ++candidate) {
-        const Outcome outcome = Predict(table, map, group[candidate], muscle);
-        if (outcome != Outcome::abnormal)
-            split.ifNormal.push_back(candidate);
-        if (outcome != Outcome::normal)
-            split.ifAbnormal.push_back(candidate);
+// Counts the splits of every unlisted muscle from the structures that reach it, so that the
+// cost follows the table's rows rather than muscles times candidates.
+class SplitCounter {
+public:
+    SplitCounter(const InnervationTable& table, const StructureMap& map,
+        const std::vector<Candidate>& candidates, const std::vector<std::size_t>& group)
+        : table_(table)
+        , map_(map)
+        , group_(group)
+        , outcomes_(group.size(), Outcome::normal)
+    {
+        for (std::size_t member = 0; member < group.size(); ++member) {
+            for (const LesionSite& site : candidates[group[member]].sites)
+                uses_[site.structure].push_back({member, &site});
+        }
     }
-    return split;
-}
+
+    SplitCount Count(std::int32_t muscle)
+    {
+        const InnervationRow& record = table_.muscleRecords[static_cast<std::size_t>(muscle)];
+        touched_.clear();
+        VisitReachingStructures(map_, record, [&](std::int32_t structure) {
+            auto found = uses_.find(structure);
+            if (found == uses_.end())
+                return;
+            for (const SiteUse& use : found->second) {
+                if (outcomes_[use.member] == Outcome::normal)
+                    touched_.push_back(use.member);
+                outcomes_[use.member]
+                    = Stronger(outcomes_[use.member], PredictReached(*use.site, muscle));
+            }
+        });
+        SplitCount count{muscle, group_.size(), 0};
+        for (std::size_t member : touched_) {
+            switch (outcomes_[member]) {
+            case Outcome::abnormal:
+                --count.ifNormal;
+                ++count.ifAbnormal;
+                break;
+            case Outcome::either:
+                ++count.ifAbnormal;
+                break;
+            case Outcome::normal: // reached above the level, or counted already
+                break;
+            }
+            outcomes_[member] = Outcome::normal;
+        }
+        return count;
+    }
+
+private:
+    struct SiteUse {
+        std::size_t member;
+        const LesionSite* site;
+    };
+
+    const InnervationTable& table_;
+    const StructureMap& map_;
+    const std::vector<std::size_t>& group_;
+    std::unordered_map<std::int32_t, std::vector<SiteUse>> uses_;
+    std::vector<Outcome> outcomes_;
+    std::vector<std::size_t> touched_;
+};
 
 // A split separates when either finding drops a candidate and neither drops them all.
-bool Separates(const GroupSplit& split, std::size_t groupSize)
+bool Separates(const SplitCount& count, std::size_t groupSize)
 {
-    if (split.ifNormal.empty() || split.ifAbnormal.empty())
+    if (count.ifNormal == 0 || count.ifAbnormal == 0)
         return false;
-    return split.ifNormal.size() < groupSize || split.ifAbnormal.size() < groupSize;
+    return count.ifNormal < groupSize || count.ifAbnormal < groupSize;
 }
 
-std::vector<Candidate> Pick(
-    const std::vector<Candidate>& group, const std::vector<std::size_t>& picked)
+NextMuscle Split(const InnervationTable& table, const StructureMap& map,
+    const std::vector<Candidate>& candidates, const std::vector<std::size_t>& group,
+    std::int32_t muscle)
 {
-    std::vector<Candidate> candidates;
-    for (std::size_t candidate : picked)
-        candidates.push_back(group[candidate]);
-    return candidates;
+    NextMuscle next{muscle, {}, {}};
+    for (std::size_t candidate : group) {
+        const Outcome outcome = Predict(table, map, candidates[candidate], muscle);
+        if (outcome != Outcome::abnormal)
+            next.ifNormal.push_back(candidates[candidate]);
+        if (outcome != Outcome::normal)
+            next.ifAbnormal.push_back(candidates[candidate]);
+    }
+    return next;
 }
 
 std::vector<NextMuscle> SplitGroup(const InnervationTable& table, const StructureMap& map,
-    const ExaminedMuscles& examined, const std::vector<Candidate>& group)
+    const ExaminedMuscles& examined, const std::vector<Candidate>& candidates,
+    const std::vector<std::size_t>& group)
 {
-    std::vector<GroupSplit> splits;
+    SplitCounter counter(table, map, candidates, group);
+    std::vector<SplitCount> counts;
     for (std::int32_t muscle : UnlistedMuscles(table, examined)) {
-        GroupSplit split = Split(table, map, group, muscle);
-        if (Separates(split, group.size()))
-            splits.push_back(std::move(split));
+        SplitCount count = counter.Count(muscle);
+        if (Separates(count, group.size()))
+            counts.push_back(count);
     }
     // Most even first: the larger of the two outcomes as small as can be, then the fewer
     // candidates that either finding would keep, then muscle-column order.
-    auto evenness = [](const GroupSplit& split) {
-        return std::tuple(std::max(split.ifNormal.size(), split.ifAbnormal.size()),
-            split.ifNormal.size() + split.ifAbnormal.size(), split.muscle);
+    auto evenness = [](const SplitCount& count) {
+        return std::tuple(std::max(count.ifNormal, count.ifAbnormal),
+            count.ifNormal + count.ifAbnormal, count.muscle);
     };
-    std::ranges::sort(splits, {}, evenness);
+    std::ranges::sort(counts, {}, evenness);
     std::vector<NextMuscle> next;
-    for (std::size_t i = 0; i < splits.size() && i < maxNextMuscles; ++i)
-        next.push_back(
-            {splits[i].muscle, Pick(group, splits[i].ifNormal), Pick(group, splits[i].ifAbnormal)});
+    for (std::size_t i = 0; i < counts.size() && i < maxNextMuscles; ++i)
+        next.push_back(Split(table, map, candidates, group, counts[i].muscle));
     return next;
 }
 
@@ -177,10 +241,10 @@ std::vector<NextMuscle> ChooseNextMuscles(const InnervationTable& table, const S
 {
     if (candidates.empty())
         return {};
-    const std::vector<Candidate> group = FirstGroup(candidates);
+    const std::vector<std::size_t> group = FirstGroup(candidates);
     if (group.size() == 1)
-        return NarrowLevels(table, map, examined, group.front());
-    return SplitGroup(table, map, examined, group);
+        return NarrowLevels(table, map, examined, candidates[group.front()]);
+    return SplitGroup(table, map, examined, candidates, group);
 }
 
 } // namespace tavrel

@@ -2,6 +2,7 @@
 #include "example_table.h"
 
 #include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 
 namespace tavrel {
@@ -46,8 +47,25 @@ C, C, N3, R3
 </CONTENTS>
 )";
 
+// One nerve down the limb, and a root that supplies only its last muscle.
+const std::string chainFixture = R"(<HEADER>
+chain
+<Muscle>Upper arm, Forearm, Hand</Muscle>
+<Peripheral  nerve>Long</Peripheral  nerve>
+<Segments>R1</Segments>
+</HEADER>
+<CONTENTS>
+Muscle, Label, Supply
+Upper arm, U, Long
+Forearm, F, Long
+Hand, H, Long, R1
+</CONTENTS>
+)";
+
 InnervationTable TableNamed(const std::string& name)
 {
+    if (name == "chain")
+        return testing::TableFrom(chainFixture);
     if (name == "forearm")
         return testing::TableFrom(forearmFixture);
     if (name == "disjoint")
@@ -165,6 +183,11 @@ INSTANTIATE_TEST_SUITE_P(Rules, ExplainFindingsCases,
                 "median neuropathy between the branches to pronator quadratus and abductor "
                 "pollicis brevis; C7 radiculopathy"},
             {{"LATERAL", "MIDDLE", "C7"}}, {}, {}},
+        // The upper arm muscle stands above the nerve's level and is no root muscle: both
+        // candidates leave it normal, so it separates nothing.
+        ExplainCase{"MuscleAboveTheLevelSeparatesNothing", "chain", {"FOREARM"}, {"HAND"},
+            {"R1 radiculopathy", "long neuropathy between the branches to forearm and hand"},
+            {{"R1", "LONG"}}, {}, {}},
         ExplainCase{"ThreeSitesAtMostFiveShown", "disjoint", {}, {"A", "B", "C"},
             {"N1 neuropathy proximal to the branch to a; N2 neuropathy proximal to the branch to "
              "b; N3 neuropathy proximal to the branch to c",
@@ -295,6 +318,53 @@ TEST(ExplainFindings, ListedNamesAreReadOnceAndAMuscleInBothListsCountsAsNormal)
     EXPECT_EQ(MuscleNames(table, explanation.examined.abnormal), Names{"BRACHIALIS"});
     EXPECT_EQ(MuscleNames(table, explanation.examined.inBothLists), Names{"BICEPS"});
     EXPECT_EQ(explanation.examined.notInTable, (Names{"NO SUCH", "ALSO MISSING"}));
+}
+
+// The points and lines of the projective plane of order 11 as muscles and roots, each root
+// supplying the muscles off its line: any two lines meet, so no two roots explain every muscle,
+// while some 1.7 million triples do, more than the search may look at.
+std::string ProjectivePlane()
+{
+    constexpr int order = 11;
+    std::vector<std::array<int, 3>> points;
+    for (int a = 0; a < order; ++a) {
+        for (int b = 0; b < order; ++b)
+            points.push_back({1, a, b});
+        points.push_back({0, 1, a});
+    }
+    points.push_back({0, 0, 1});
+    auto name = [](const char* stem, std::size_t i) { return stem + std::to_string(i); };
+    std::string text = "<HEADER>\n\n<Muscle>";
+    for (std::size_t p = 0; p < points.size(); ++p)
+        text += (p ? ", " : "") + name("P", p);
+    text += "</Muscle>\n<Peripheral  nerve>N</Peripheral  nerve>\n<Segments>";
+    for (std::size_t l = 0; l < points.size(); ++l)
+        text += (l ? ", " : "") + name("L", l);
+    text += "</Segments>\n</HEADER>\n<CONTENTS>\n\n";
+    for (std::size_t p = 0; p < points.size(); ++p) {
+        text += name("P", p) + ", P";
+        for (std::size_t l = 0; l < points.size(); ++l) {
+            const auto& x = points[p];
+            const auto& y = points[l];
+            if ((x[0] * y[0] + x[1] * y[1] + x[2] * y[2]) % order != 0)
+                text += ", " + name("L", l);
+        }
+        text += "\n";
+    }
+    return text + "</CONTENTS>\n";
+}
+
+TEST(ExplainFindings, CombinationSearchStopsWhenItsWorkRunsOutAndSaysSo)
+{
+    const InnervationTable table = testing::TableFrom(ProjectivePlane());
+    Names abnormal;
+    for (const InnervationRow& record : table.muscleRecords)
+        abnormal.push_back(record.muscle);
+    const Explanation explanation = ExplainFindings(table, {}, abnormal);
+    EXPECT_FALSE(explanation.searchComplete);
+    ASSERT_FALSE(explanation.candidates.empty());
+    for (const Candidate& candidate : explanation.candidates)
+        EXPECT_TRUE(candidate.explainsAll) << candidate.text;
 }
 
 TEST(ExplainFindings, RefusedTableGivesAnEmptyExplanation)

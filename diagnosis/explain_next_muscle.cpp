@@ -1,10 +1,8 @@
 #include "diagnosis/explain_next_muscle.h"
 
 #include <algorithm>
-#include <string_view>
 #include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace tavrel {
 
@@ -21,16 +19,12 @@ std::vector<std::size_t> FirstGroup(const std::vector<Candidate>& candidates)
     return group;
 }
 
-// The muscles that were not listed, each under its first record only (a later record of the
-// same name cannot be listed by name).
+// The muscles that were not listed.
 std::vector<std::int32_t> UnlistedMuscles(
     const InnervationTable& table, const ExaminedMuscles& examined)
 {
     std::vector<std::int32_t> muscles;
-    std::unordered_set<std::string_view> seen;
     for (std::size_t i = 0; i < table.muscleRecords.size(); ++i) {
-        if (!seen.insert(table.muscleRecords[i].muscle).second)
-            continue;
         const auto muscle = static_cast<std::int32_t>(i);
         if (std::ranges::binary_search(examined.normal, muscle)
             || std::ranges::binary_search(examined.abnormal, muscle))
@@ -38,6 +32,18 @@ std::vector<std::int32_t> UnlistedMuscles(
         muscles.push_back(muscle);
     }
     return muscles;
+}
+
+// Whether a finding can be listed for the record: a record without rows has no name, and a
+// later record of a name that an earlier one holds is never found by it. Asked only of the
+// few muscles about to be named.
+bool CanBeListed(const InnervationTable& table, std::int32_t muscle)
+{
+    const auto& records = table.muscleRecords;
+    const std::string& name = records[static_cast<std::size_t>(muscle)].muscle;
+    return !name.empty()
+        && std::none_of(records.begin(), records.begin() + muscle,
+            [&name](const InnervationRow& record) { return record.muscle == name; });
 }
 
 // What a lesion at `site` shows in a muscle that it reaches.
@@ -189,8 +195,10 @@ std::vector<NextMuscle> SplitGroup(const InnervationTable& table, const Structur
     };
     std::ranges::sort(counts, {}, evenness);
     std::vector<NextMuscle> next;
-    for (std::size_t i = 0; i < counts.size() && i < maxNextMuscles; ++i)
-        next.push_back(Split(table, map, candidates, group, counts[i].muscle));
+    for (std::size_t i = 0; i < counts.size() && next.size() < maxNextMuscles; ++i) {
+        if (CanBeListed(table, counts[i].muscle))
+            next.push_back(Split(table, map, candidates, group, counts[i].muscle));
+    }
     return next;
 }
 
@@ -208,9 +216,12 @@ void NarrowLevel(const InnervationTable& table, const StructureMap& map,
             && Predict(table, map, candidate, muscle) == Outcome::either)
             inside.push_back(muscle);
     }
-    if (inside.empty())
+    auto listable = [&table](std::int32_t muscle) { return CanBeListed(table, muscle); };
+    const auto nearestUpper = std::ranges::find_if(inside, listable);
+    if (nearestUpper == inside.end())
         return;
-    for (std::int32_t muscle : {inside.front(), inside.back()}) {
+    const auto nearestLower = std::ranges::find_if(inside.rbegin(), inside.rend(), listable);
+    for (std::int32_t muscle : {*nearestUpper, *nearestLower}) {
         if (next.size() == maxNextMuscles
             || std::ranges::find(next, muscle, &NextMuscle::muscle) != next.end())
             continue;

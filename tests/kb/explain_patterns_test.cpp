@@ -33,6 +33,7 @@ const std::string fcu = "FLEXOR CARPI ULNARIS";
 const std::string fdpRingLittle = "FLEXOR DIGITORUM PROFUNDUS RING AND LITTLE";
 const std::string adm = "ABDUCTOR DIGITI MINIMI";
 const std::string fdi = "FIRST DORSAL INTEROSSEOUS";
+const std::string t1Paraspinal = "T1 PARASPINAL";
 
 const InnervationTable& StandardTable()
 {
@@ -121,8 +122,9 @@ void ExpectPosteriorInterosseousLevel(const Explanation& explanation)
     }
 }
 
-// Carpal tunnel syndrome with an ulnar neuropathy at the elbow: no single site, and MEDIAN with
-// ULNAR is the first pair, the median lesion just above the branch to abductor pollicis brevis
+// Carpal tunnel syndrome with an ulnar neuropathy at the elbow, the T1 paraspinal normal so that
+// no T1 radiculopathy can stand in for the median lesion: no single site, and MEDIAN with ULNAR
+// is the first pair, the median lesion just above the branch to abductor pollicis brevis
 // and the ulnar one above the branch to flexor carpi ulnaris.
 void ExpectMedianAndUlnar(const Explanation& explanation)
 {
@@ -190,8 +192,8 @@ INSTANTIATE_TEST_SUITE_P(StandardKnowledgeBase, ExplainedPattern,
         PatternCase{"RadialWithControlsLaterInTheColumn", {triceps, brachioradialis, fdi},
             {edc, eip, epl}, ExpectPosteriorInterosseousLevel},
         PatternCase{"CarpalTunnelWithUlnarAtTheElbow",
-            {pronatorTeres, fcr, fpl, pronatorQuadratus, eip}, {apb, fcu, fdpRingLittle, adm, fdi},
-            ExpectMedianAndUlnar},
+            {pronatorTeres, fcr, fpl, pronatorQuadratus, eip, t1Paraspinal},
+            {apb, fcu, fdpRingLittle, adm, fdi}, ExpectMedianAndUlnar},
         PatternCase{"AnteriorInterosseousWithNormalThenar", {apb, pronatorTeres},
             {fpl, fdpIndexMiddle, pronatorQuadratus}, ExpectAnteriorInterosseous},
         PatternCase{"MedianAboveTheElbow", {fdi, edc}, {pronatorTeres, fcr, fpl, apb},

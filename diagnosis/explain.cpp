@@ -2,6 +2,7 @@
 
 #include "diagnosis/explain_wording.h"
 #include "diagnosis/localise_lesion.h"
+#include "diagnosis/table_guard.h"
 
 namespace tavrel {
 

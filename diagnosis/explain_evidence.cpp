@@ -14,7 +14,7 @@ namespace {
 // Positions of the names of `names` that the table holds, ascending and each once; the names
 // it lacks go to `notInTable`, each once.
 std::vector<std::int32_t> PositionsOf(const std::vector<std::string>& names,
-    const FirstMatchIndex& musclePositions, std::vector<std::string>& notInTable)
+    const FirstPositionIndex& musclePositions, std::vector<std::string>& notInTable)
 {
     std::vector<std::int32_t> positions;
     for (const std::string& name : names) {
@@ -150,7 +150,7 @@ void WeighPlexusOrRoot(StructureEvidence& entry)
 ExaminedMuscles ReadExaminedMuscles(const InnervationTable& table,
     const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles)
 {
-    const FirstMatchIndex musclePositions
+    const FirstPositionIndex musclePositions
         = IndexMuscleRecords(table, {&normalMuscles, &abnormalMuscles});
     ExaminedMuscles examined;
     examined.normal = PositionsOf(normalMuscles, musclePositions, examined.notInTable);

@@ -1,6 +1,6 @@
 #include "diagnosis/explain_impression_gaps.h"
 
-#include "diagnosis/localise_lesion.h"
+#include "diagnosis/branch_level_phrase.h"
 
 #include <algorithm>
 #include <iterator>

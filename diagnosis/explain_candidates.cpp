@@ -22,7 +22,7 @@ struct Site {
     std::int32_t reach = 0;
 };
 
-using Combination = std::vector<std::size_t>; // indices into the sites, ascending
+using Combination = std::vector<std::size_t>; // indices into the sites or classes, ascending
 
 // The implicated structures, the most focal first, then in vocabulary order.
 std::vector<Site> ImplicatedSites(const StructureMap& map,

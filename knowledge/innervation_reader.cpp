@@ -94,6 +94,7 @@ private:
     FirstPositionIndex musclePosition_;
     std::vector<bool> muscleHasRow_;
     std::vector<std::string_view> fields_;
+    ContentRowScratch rowScratch_;
     std::int64_t firstRowLine_ = 0; // each later content line is a row, or the load stops there
     std::size_t contentsBytes_ = 0; // from the first content line to the end of the file
     std::optional<VocabularyIndex> vocabulary_;
@@ -196,7 +197,8 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
         return ErrorAt(
             lineNumber, "content line has 1 field; a row needs the muscle and its label");
     }
-    ParsedRow parsed = ParseContentRow(fields_, *vocabulary_, table.columnValues.size());
+    ParsedRow parsed
+        = ParseContentRow(fields_, *vocabulary_, table.columnValues.size(), rowScratch_);
     // The rows of a muscle stand together, so most rows name the muscle of the row before.
     if (table.rows.empty() || table.rows.back().muscle != parsed.row.muscle) {
         std::int32_t muscle = musclePosition_.Find(parsed.row.muscle);

@@ -91,13 +91,20 @@ std::uint32_t HashBytes(std::string_view text)
 {
     constexpr std::uint64_t multiplier = 0xBF58476D1CE4E5B9;
     std::uint64_t hash = 0x9E3779B97F4A7C15 ^ text.size();
-    while (!text.empty()) {
-        std::uint64_t word = 0;
-        std::size_t taken = std::min<std::size_t>(text.size(), sizeof word);
-        std::memcpy(&word, text.data(), taken);
-        text.remove_prefix(taken);
+    auto mix = [&hash](std::uint64_t word) {
         hash = (hash ^ word) * multiplier;
         hash ^= hash >> 31;
+    };
+    for (; text.size() >= 8; text.remove_prefix(8)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data(), 8); // a fixed size: one load, not a call
+        mix(word);
+    }
+    if (!text.empty()) {
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            word |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+        mix(word);
     }
     hash = (hash ^ (hash >> 30)) * multiplier;
     hash = (hash ^ (hash >> 27)) * 0x94D049BB133111EB;

@@ -1,7 +1,9 @@
 // Loading hostile knowledge bases the way the window does (read, build, lay out): files of
 // 25 to 100 MB and a single line of 50 MB. Besides the time, each reports the process's peak
-// resident memory (VmHWM) in MB next to the file's size; the peak belongs to the whole process,
-// so run one benchmark per process to read it:
+// resident memory (VmHWM) in MB next to the file's size: `peak_rss_MB` since the file's text
+// was made (the text itself included, as a file's pages would be), `made_rss_MB` before that
+// since the process started. The peak belongs to the whole process, so run one benchmark per
+// process to read it:
 //   tavrel-bench --benchmark_filter='LoadLargeKnowledgeBase/100'
 #include "diagram/knowledge_base_loader.h"
 #include "generated_kb.h"
@@ -16,13 +18,30 @@ namespace {
 using tavrel::testing::GenerateKnowledgeBase;
 using tavrel::testing::KbShape;
 
-// Reads a string in place, so that the benchmark holds the file's bytes once.
+// Reads a string in place, so that the benchmark holds the file's bytes once. Like a file, it
+// can tell its size.
 class StringViewBuffer : public std::streambuf {
 public:
     explicit StringViewBuffer(const std::string& text)
     {
         char* begin = const_cast<char*>(text.data()); // only ever read
         setg(begin, begin, begin + text.size());
+    }
+
+protected:
+    pos_type seekoff(off_type offset, std::ios::seekdir from, std::ios::openmode) override
+    {
+        off_type base = from == std::ios::beg ? 0
+            : from == std::ios::cur           ? gptr() - eback()
+                                              : egptr() - eback();
+        return seekpos(pos_type(base + offset), std::ios::in);
+    }
+    pos_type seekpos(pos_type position, std::ios::openmode) override
+    {
+        if (position < 0 || position > egptr() - eback())
+            return pos_type(off_type(-1));
+        setg(eback(), eback() + off_type(position), egptr());
+        return position;
     }
 };
 
@@ -37,8 +56,17 @@ double PeakResidentMegabytes()
     return 0;
 }
 
+// Starts the peak anew from the present resident memory (Linux 4.0 and later), so that making
+// the text, whose string grows by doubling, does not count as loading it.
+void ResetPeakResidentMemory()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 void LoadOnce(benchmark::State& state, const std::string& text, bool refused = false)
 {
+    state.counters["made_rss_MB"] = PeakResidentMegabytes();
+    ResetPeakResidentMemory();
     for (auto _ : state) {
         StringViewBuffer buffer(text);
         std::istream in(&buffer);

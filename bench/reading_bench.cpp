@@ -59,7 +59,9 @@ void GetlineFloor(benchmark::State& state)
 void ReadExampleFile(benchmark::State& state)
 {
     std::ifstream file(TAVREL_KB_DIR "/example.txt", std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::ostringstream contents;
+    contents << file.rdbuf(); // istreambuf_iterator trips -Wnull-dereference at -O3
+    const std::string text = contents.str();
     for (auto _ : state) {
         std::istringstream in(text);
         tavrel::InnervationTable table;

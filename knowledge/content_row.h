@@ -23,4 +23,15 @@ struct ParsedRow {
 ParsedRow ParseContentRow(const std::vector<std::string_view>& fields,
     const VocabularyIndex& vocabulary, std::size_t vocabularySize);
 
+/// Buffers that one parse leaves to the next, so that reading a file allocates no more per row
+/// than the row itself keeps.
+struct ContentRowScratch {
+    std::vector<std::int32_t> named;
+    std::string upperCase;
+};
+
+/// The same, reusing `scratch`.
+ParsedRow ParseContentRow(const std::vector<std::string_view>& fields,
+    const VocabularyIndex& vocabulary, std::size_t vocabularySize, ContentRowScratch& scratch);
+
 } // namespace tavrel

@@ -1,20 +1,37 @@
 #include "knowledge/flag_list.h"
 
-#include <algorithm>
 #include <cassert>
 #include <iterator>
+#include <limits>
+#include <utility>
 
 namespace tavrel {
 
-FlagList::FlagList(std::initializer_list<std::int32_t> flags)
-    : count_(flags.size())
+namespace {
+
+std::uint32_t CheckedCount(std::size_t count)
 {
+    assert(count <= std::numeric_limits<std::int32_t>::max() && "vocabulary beyond 32-bit");
+    return static_cast<std::uint32_t>(count);
+}
+
+} // namespace
+
+FlagList::FlagList(std::size_t count)
+    : count_(CheckedCount(count))
+{ }
+
+FlagList::FlagList(std::initializer_list<std::int32_t> flags)
+    : count_(CheckedCount(flags.size()))
+{
+    std::vector<std::int32_t> named;
     std::int32_t position = 0;
     for (std::int32_t flag : flags) {
         if (flag != 0)
-            set_.push_back(position);
+            named.push_back(position);
         ++position;
     }
+    Assign(named);
 }
 
 FlagList FlagList::FromPositions(std::size_t count, std::vector<std::int32_t> positions)
@@ -23,41 +40,123 @@ FlagList FlagList::FromPositions(std::size_t count, std::vector<std::int32_t> po
     // std::unique rather than std::ranges::unique: clang 14 cannot compile the latter's
     // subrange result against libstdc++ 12.
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    return FromSortedPositions(count, positions);
+}
+
+FlagList FlagList::FromSortedPositions(std::size_t count, FlagPositions positions)
+{
     assert((positions.empty() || static_cast<std::size_t>(positions.back()) < count)
         && "flag position beyond the vocabulary");
     FlagList flags(count);
-    flags.set_ = std::move(positions);
+    flags.Assign(positions);
     return flags;
+}
+
+FlagList::FlagList(const FlagList& other)
+    : count_(other.count_)
+{
+    Assign(other.SetPositions());
+}
+
+FlagList::FlagList(FlagList&& other) noexcept
+{
+    TakeFrom(other);
+}
+
+FlagList& FlagList::operator=(const FlagList& other)
+{
+    if (this != &other) {
+        count_ = other.count_;
+        Assign(other.SetPositions());
+    }
+    return *this;
+}
+
+FlagList& FlagList::operator=(FlagList&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        TakeFrom(other);
+    }
+    return *this;
+}
+
+void FlagList::TakeFrom(FlagList& other) noexcept
+{
+    count_ = other.count_;
+    setCount_ = std::exchange(other.setCount_, 0);
+    if (OnHeap())
+        heap_ = other.heap_;
+    else
+        std::copy_n(other.inPlace_, setCount_, inPlace_);
+}
+
+void FlagList::Assign(FlagPositions positions)
+{
+    // Copy first: `positions` may view this list's own storage.
+    std::int32_t* copy = nullptr;
+    if (positions.size() > inPlace) {
+        copy = new std::int32_t[positions.size()];
+        std::ranges::copy(positions, copy);
+    } else {
+        std::int32_t kept[inPlace];
+        std::ranges::copy(positions, kept);
+        Release();
+        std::copy_n(kept, positions.size(), inPlace_);
+    }
+    if (copy) {
+        Release();
+        heap_ = copy;
+    }
+    setCount_ = static_cast<std::uint32_t>(positions.size());
+}
+
+void FlagList::Release()
+{
+    if (OnHeap())
+        delete[] heap_;
+    setCount_ = 0;
 }
 
 std::int32_t FlagList::operator[](std::size_t position) const
 {
     assert(position < count_ && "flag position beyond the vocabulary");
-    return std::ranges::binary_search(set_, static_cast<std::int32_t>(position)) ? 1 : 0;
+    return std::ranges::binary_search(SetPositions(), static_cast<std::int32_t>(position)) ? 1 : 0;
 }
 
 void FlagList::Set(std::size_t position)
 {
     assert(position < count_ && "flag position beyond the vocabulary");
     auto value = static_cast<std::int32_t>(position);
-    auto at = std::ranges::lower_bound(set_, value);
-    if (at == set_.end() || *at != value)
-        set_.insert(at, value);
+    FlagPositions named = SetPositions();
+    auto at = std::ranges::lower_bound(named, value);
+    if (at != named.end() && *at == value)
+        return;
+    std::vector<std::int32_t> more(named.begin(), at);
+    more.push_back(value);
+    more.insert(more.end(), at, named.end());
+    Assign(more);
 }
 
 void FlagList::Include(const FlagList& other)
 {
-    std::vector<std::int32_t> both;
-    both.reserve(set_.size() + other.set_.size());
-    std::ranges::set_union(set_, other.set_, std::back_inserter(both));
-    set_ = std::move(both);
     count_ = std::max(count_, other.count_);
+    if (setCount_ + other.setCount_ <= 2 * inPlace) { // the common case, without allocating
+        std::int32_t both[2 * inPlace];
+        auto end = std::ranges::set_union(SetPositions(), other.SetPositions(), both).out;
+        Assign({both, end});
+        return;
+    }
+    std::vector<std::int32_t> both;
+    both.reserve(setCount_ + other.setCount_);
+    std::ranges::set_union(SetPositions(), other.SetPositions(), std::back_inserter(both));
+    Assign(both);
 }
 
 std::vector<std::int32_t> FlagList::Dense() const
 {
     std::vector<std::int32_t> dense(count_, 0);
-    for (std::int32_t position : set_)
+    for (std::int32_t position : SetPositions())
         dense[static_cast<std::size_t>(position)] = 1;
     return dense;
 }

@@ -1,27 +1,47 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace tavrel {
 
+/// The named positions of a FlagList, ascending: a view that equals a list of the same
+/// positions.
+class FlagPositions : public std::span<const std::int32_t> {
+public:
+    using std::span<const std::int32_t>::span;
+    friend bool operator==(FlagPositions positions, const std::vector<std::int32_t>& list)
+    {
+        return std::ranges::equal(positions, list);
+    }
+};
+
 /// Which entries of the vocabulary (`columnValues`) a row names: one 0 or 1 per entry, read
 /// with `size()` and `operator[]`. A row names a handful of structures out of a vocabulary
 /// that may hold thousands, so only the positions of the 1s are stored, in ascending order;
-/// memory and time then follow the file's size rather than rows times vocabulary.
+/// memory and time then follow the file's size rather than rows times vocabulary. A few
+/// positions are kept in place, so that a typical row takes no allocation of its own.
 class FlagList {
 public:
     FlagList() = default;
     /// `count` flags, all 0.
-    explicit FlagList(std::size_t count)
-        : count_(count)
-    { }
+    explicit FlagList(std::size_t count);
     /// The flags written out one by one, each 0 or 1 (non-zero counts as 1).
     FlagList(std::initializer_list<std::int32_t> flags);
     /// `count` flags with a 1 at each of `positions` (any order, repeats allowed).
     static FlagList FromPositions(std::size_t count, std::vector<std::int32_t> positions);
+    /// The same for `positions` already ascending and distinct.
+    static FlagList FromSortedPositions(std::size_t count, FlagPositions positions);
+
+    FlagList(const FlagList& other);
+    FlagList(FlagList&& other) noexcept;
+    FlagList& operator=(const FlagList& other);
+    FlagList& operator=(FlagList&& other) noexcept;
+    ~FlagList() { Release(); }
 
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
@@ -33,15 +53,31 @@ public:
     void Include(const FlagList& other);
 
     /// The named positions, ascending.
-    const std::vector<std::int32_t>& SetPositions() const { return set_; }
+    FlagPositions SetPositions() const { return {Data(), setCount_}; }
     /// Every flag as a 0 or 1, in vocabulary order.
     std::vector<std::int32_t> Dense() const;
 
-    friend bool operator==(const FlagList&, const FlagList&) = default;
+    friend bool operator==(const FlagList& a, const FlagList& b)
+    {
+        return a.count_ == b.count_ && std::ranges::equal(a.SetPositions(), b.SetPositions());
+    }
 
 private:
-    std::size_t count_ = 0;
-    std::vector<std::int32_t> set_;
+    static constexpr std::size_t inPlace = 6;
+
+    bool OnHeap() const { return setCount_ > inPlace; }
+    const std::int32_t* Data() const { return OnHeap() ? heap_ : inPlace_; }
+    /// Replaces the positions with `positions`, ascending and distinct.
+    void Assign(FlagPositions positions);
+    void Release();
+    void TakeFrom(FlagList& other) noexcept;
+
+    std::uint32_t count_ = 0;
+    std::uint32_t setCount_ = 0;
+    union {
+        std::int32_t inPlace_[inPlace];
+        std::int32_t* heap_;
+    };
 };
 
 } // namespace tavrel

@@ -6,7 +6,9 @@
 #include "knowledge/muscle_records.h"
 #include "knowledge/text.h"
 #include "knowledge/tokens.h"
+#include "knowledge/whole_stream.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace tavrel {
@@ -49,10 +51,20 @@ std::string ExplainBadFirstLine(std::string_view line)
     return "the first line must be exactly \"<HEADER>\", but it is " + Quoted(line);
 }
 
+std::string SizeLimitExceeded(std::uint64_t sizeLimit)
+{
+    constexpr std::uint64_t megabyte = 1 << 20;
+    std::string limit = sizeLimit % megabyte == 0 ? std::to_string(sizeLimit / megabyte) + " MB"
+                                                  : std::to_string(sizeLimit) + " bytes";
+    return "the file is larger than " + limit
+        + ", the most a knowledge base may hold; it is not read";
+}
+
 class FileReading {
 public:
-    FileReading(std::istream& in, const std::string& fileName, std::vector<Diagnostic>* warnings)
-        : lines_(in)
+    FileReading(
+        std::string_view text, const std::string& fileName, std::vector<Diagnostic>* warnings)
+        : lines_(text)
         , fileName_(fileName)
         , warnings_(warnings)
     { }
@@ -63,6 +75,7 @@ private:
     std::optional<Diagnostic> ReadHeader(InnervationTable& table);
     std::optional<Diagnostic> ReadContents(InnervationTable& table);
     std::optional<Diagnostic> ReadContentLine(InnervationTable& table);
+    void MakeRoomForRow(std::vector<InnervationRow>& rows) const;
     void MergeAndReview(InnervationTable& table);
     void WarnAboutRepeatedValues(const InnervationTable& table);
     void WarnAboutMusclesWithoutRows(const InnervationTable& table);
@@ -74,14 +87,16 @@ private:
     void Warn(std::int64_t line, std::string message);
 
     LineReader lines_;
-    std::string line_;
+    std::string_view line_;
     const std::string& fileName_;
     std::vector<Diagnostic>* warnings_;
     std::size_t warningCount_ = 0;
     FirstPositionIndex musclePosition_;
     std::vector<bool> muscleHasRow_;
     std::vector<std::string_view> fields_;
-    std::vector<std::int64_t> rowLines_;
+    ContentRowScratch rowScratch_;
+    std::int64_t firstRowLine_ = 0; // each later content line is a row, or the load stops there
+    std::size_t contentsBytes_ = 0; // from the first content line to the end of the file
     std::optional<VocabularyIndex> vocabulary_;
 };
 
@@ -161,6 +176,8 @@ std::optional<Diagnostic> FileReading::ReadContents(InnervationTable& table)
     }
     std::int64_t contentsLine = lines_.LineNumber();
     lines_.ReadLine(line_); // the line after the contents tag is free text
+    firstRowLine_ = contentsLine + 2;
+    contentsBytes_ = lines_.Rest().size();
     while (lines_.ReadLine(line_) && line_ != contentsEndTag) {
         if (auto error = ReadContentLine(table))
             return error;
@@ -180,21 +197,45 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
         return ErrorAt(
             lineNumber, "content line has 1 field; a row needs the muscle and its label");
     }
-    ParsedRow parsed = ParseContentRow(fields_, *vocabulary_, table.columnValues.size());
-    std::int32_t muscle = musclePosition_.Find(parsed.row.muscle);
-    if (muscle < 0) {
-        return ErrorAt(lineNumber,
-            "muscle " + Quoted(parsed.row.muscle)
-                + " is not listed in the muscle column of the header, so it cannot be placed");
+    ParsedRow parsed
+        = ParseContentRow(fields_, *vocabulary_, table.columnValues.size(), rowScratch_);
+    // The rows of a muscle stand together, so most rows name the muscle of the row before.
+    if (table.rows.empty() || table.rows.back().muscle != parsed.row.muscle) {
+        std::int32_t muscle = musclePosition_.Find(parsed.row.muscle);
+        if (muscle < 0) {
+            return ErrorAt(lineNumber,
+                "muscle " + Quoted(parsed.row.muscle)
+                    + " is not listed in the muscle column of the header, so it cannot be "
+                      "placed");
+        }
+        muscleHasRow_[static_cast<std::size_t>(muscle)] = true;
     }
-    muscleHasRow_[static_cast<std::size_t>(muscle)] = true;
     for (const std::string& unknown : parsed.unknownSupplies) {
         Warn(lineNumber,
             "supply " + Quoted(unknown) + " names no structure of the header; it is ignored");
     }
+    MakeRoomForRow(table.rows);
     table.rows.push_back(std::move(parsed.row));
-    rowLines_.push_back(lineNumber);
     return std::nullopt;
+}
+
+// Grows `rows` to the count the bytes read so far predict for the whole contents section, so
+// that a large file moves its rows about once instead of at every doubling. The step is
+// bounded, since the first lines need not be typical of the rest.
+void FileReading::MakeRoomForRow(std::vector<InnervationRow>& rows) const
+{
+    if (rows.size() < rows.capacity())
+        return;
+    std::size_t consumed = contentsBytes_ - lines_.Rest().size();
+    std::size_t predicted = rows.size() + 1;
+    if (consumed > 0) {
+        double perByte = static_cast<double>(rows.size() + 1) / static_cast<double>(consumed);
+        predicted = static_cast<std::size_t>(perByte * static_cast<double>(contentsBytes_));
+    }
+    predicted += predicted / 16;
+    std::size_t least = rows.size() + rows.size() / 8 + 16;
+    std::size_t most = 8 * rows.size() + 64;
+    rows.reserve(std::clamp(predicted, least, most));
 }
 
 void FileReading::MergeAndReview(InnervationTable& table)
@@ -202,7 +243,7 @@ void FileReading::MergeAndReview(InnervationTable& table)
     const auto& muscles = table.columns.front().values;
     std::size_t unmerged = MergeMuscleRecords(table.rows, muscles, table.muscleRecords);
     if (unmerged < table.rows.size()) {
-        Warn(rowLines_[unmerged],
+        Warn(firstRowLine_ + static_cast<std::int64_t>(unmerged),
             "the row of " + Quoted(table.rows[unmerged].muscle)
                 + " stands out of the muscle column's order; it and the "
                 + std::to_string(table.rows.size() - unmerged - 1)
@@ -243,11 +284,14 @@ void FileReading::WarnAboutRepeatedValues(const InnervationTable& table)
 } // namespace
 
 std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, std::istream& in,
-    const std::string& fileName, std::vector<Diagnostic>* warnings)
+    const std::string& fileName, std::vector<Diagnostic>* warnings, std::uint64_t sizeLimit)
 {
+    std::string text;
+    if (!ReadWholeStream(in, sizeLimit, text))
+        return Diagnostic{fileName, 0, SizeLimitExceeded(sizeLimit)};
     InnervationTable fresh;
     std::vector<Diagnostic> found;
-    if (auto error = FileReading(in, fileName, &found).Read(fresh))
+    if (auto error = FileReading(text, fileName, &found).Read(fresh))
         return error;
     table = std::move(fresh);
     if (warnings)

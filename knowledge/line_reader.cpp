@@ -6,26 +6,26 @@ namespace {
 constexpr char ctrlZ = '\x1A';
 }
 
-LineReader::LineReader(std::istream& in)
-    : in_(in)
+LineReader::LineReader(std::string_view text)
+    : rest_(text.substr(0, text.find(ctrlZ)))
 { }
 
-bool LineReader::ReadLine(std::string& line)
+bool LineReader::ReadLine(std::string_view& line)
 {
-    line.clear();
-    if (ended_ || !std::getline(in_, line))
+    if (rest_.empty()) {
+        line = {};
         return false;
-
-    bool endedByLineFeed = !in_.eof();
-    if (auto stop = line.find(ctrlZ); stop != std::string::npos) {
-        line.resize(stop);
-        ended_ = true;
-        endedByLineFeed = false;
-        if (stop == 0)
-            return false;
     }
-    if (endedByLineFeed && !line.empty() && line.back() == '\r')
-        line.pop_back();
+    std::size_t end = rest_.find('\n');
+    if (end == std::string_view::npos) {
+        line = rest_; // the last line keeps a carriage return: only a line feed takes one along
+        rest_ = {};
+    } else {
+        line = rest_.substr(0, end);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        rest_.remove_prefix(end + 1);
+    }
     ++lineNumber_;
     return true;
 }

@@ -6,6 +6,7 @@ std::size_t MergeMuscleRecords(const std::vector<InnervationRow>& rows,
     const std::vector<std::string>& muscles, std::vector<InnervationRow>& muscleRecords)
 {
     muscleRecords.clear();
+    muscleRecords.reserve(muscles.size());
     std::size_t flagCount = rows.empty() ? 0 : rows.front().flags.size();
     std::size_t cursor = 0;
     for (const std::string& muscle : muscles) {

@@ -2,7 +2,6 @@
 
 #include "knowledge/text.h"
 
-
 namespace tavrel {
 
 namespace {

@@ -1,6 +1,10 @@
 #include "knowledge/text.h"
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
+#include <cstring>
+#include <utility>
 
 namespace tavrel {
 
@@ -79,22 +83,81 @@ std::optional<Diagnostic> OpenForReading(const std::string& path, std::ifstream&
     return std::nullopt;
 }
 
+namespace {
+
+// A fast hash of short byte strings: eight bytes at a time, each mixed in by a multiplication,
+// then a final avalanche (the finaliser of SplitMix64).
+std::uint32_t HashBytes(std::string_view text)
+{
+    constexpr std::uint64_t multiplier = 0xBF58476D1CE4E5B9;
+    std::uint64_t hash = 0x9E3779B97F4A7C15 ^ text.size();
+    auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * multiplier;
+        hash ^= hash >> 31;
+    };
+    for (; text.size() >= 8; text.remove_prefix(8)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data(), 8); // a fixed size: one load, not a call
+        mix(word);
+    }
+    if (!text.empty()) {
+        std::uint64_t word = 0;
+        for (std::size_t i = 0; i < text.size(); ++i)
+            word |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+        mix(word);
+    }
+    hash = (hash ^ (hash >> 30)) * multiplier;
+    hash = (hash ^ (hash >> 27)) * 0x94D049BB133111EB;
+    return static_cast<std::uint32_t>(hash ^ (hash >> 31));
+}
+
+} // namespace
+
 FirstPositionIndex::FirstPositionIndex(const std::vector<std::string>& names)
 {
-    positions_.reserve(names.size());
+    Rehash(std::bit_ceil(2 * names.size() + 2));
     for (std::size_t position = 0; position < names.size(); ++position)
         Add(names[position], static_cast<std::int32_t>(position));
 }
 
+std::size_t FirstPositionIndex::SlotOf(std::string_view name, std::uint32_t hash) const
+{
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+        const Slot& slot = slots_[at];
+        if (slot.position < 0 || (slot.hash == hash && slot.name == name))
+            return at;
+    }
+}
+
+void FirstPositionIndex::Rehash(std::size_t slotCount)
+{
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slotCount));
+    for (const Slot& slot : old) {
+        if (slot.position >= 0)
+            slots_[SlotOf(slot.name, slot.hash)] = slot;
+    }
+}
+
 std::int32_t FirstPositionIndex::Add(std::string_view name, std::int32_t position)
 {
-    return positions_.try_emplace(name, position).first->second;
+    assert(position >= 0 && "positions count from 0");
+    if (2 * (size_ + 1) > slots_.size())
+        Rehash(std::max<std::size_t>(16, 2 * slots_.size()));
+    std::uint32_t hash = HashBytes(name);
+    Slot& slot = slots_[SlotOf(name, hash)];
+    if (slot.position < 0) {
+        slot = {name, hash, position};
+        ++size_;
+    }
+    return slot.position;
 }
 
 std::int32_t FirstPositionIndex::Find(std::string_view name) const
 {
-    auto found = positions_.find(name);
-    return found == positions_.end() ? -1 : found->second;
+    if (slots_.empty())
+        return -1;
+    return slots_[SlotOf(name, HashBytes(name))].position;
 }
 
 } // namespace tavrel

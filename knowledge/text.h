@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace tavrel {
@@ -52,10 +51,21 @@ public:
     /// The first position of `name`; -1 when it has none.
     std::int32_t Find(std::string_view name) const;
     /// How many distinct names have a position.
-    std::size_t Size() const { return positions_.size(); }
+    std::size_t Size() const { return size_; }
 
 private:
-    std::unordered_map<std::string_view, std::int32_t> positions_;
+    // Open addressing with linear probing over a power-of-two table kept at most half full:
+    // one hash per name and, mostly, one cache line per look-up.
+    struct Slot {
+        std::string_view name;
+        std::uint32_t hash = 0;
+        std::int32_t position = -1; ///< -1 marks an empty slot
+    };
+    std::size_t SlotOf(std::string_view name, std::uint32_t hash) const;
+    void Rehash(std::size_t slotCount);
+
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
 };
 
 } // namespace tavrel

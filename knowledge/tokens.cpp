@@ -1,6 +1,7 @@
 #include "knowledge/tokens.h"
 
 #include <array>
+#include <optional>
 
 namespace tavrel {
 
@@ -20,6 +21,10 @@ private:
     std::array<bool, 256> isCut_{};
 };
 
+// The format's two cut sets, built once.
+const CutSet headerCutSet(headerCuts);
+const CutSet fieldCutSet(fieldCuts);
+
 } // namespace
 
 std::vector<std::string_view> CutTokens(std::string_view text, std::string_view cuts)
@@ -31,7 +36,10 @@ std::vector<std::string_view> CutTokens(std::string_view text, std::string_view 
 
 void CutTokens(std::string_view text, std::string_view cuts, std::vector<std::string_view>& tokens)
 {
-    const CutSet isCut(cuts);
+    std::optional<CutSet> otherCutSet;
+    const CutSet& isCut = cuts == fieldCuts ? fieldCutSet
+        : cuts == headerCuts                ? headerCutSet
+                                            : otherCutSet.emplace(cuts);
     tokens.clear();
     std::size_t at = 0;
     while (true) {

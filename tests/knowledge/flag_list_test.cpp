@@ -1,5 +1,6 @@
 #include "knowledge/flag_list.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace tavrel {
@@ -27,6 +28,28 @@ TEST(FlagList, SetAndIncludeKeepPositionsAscendingAndDistinct)
     flags.Include(FlagList{0, 1, 0, 1, 1});
     EXPECT_EQ(flags.SetPositions(), (Flags{0, 1, 3, 4}));
     EXPECT_EQ(FlagList(3).Dense(), (Flags{0, 0, 0}));
+}
+
+TEST(FlagList, KeepsManyPositionsThroughCopiesMovesAndUnions)
+{
+    // Rows name a few structures in place and more beyond; both must copy and merge alike.
+    for (std::vector<std::int32_t> named : {Flags{2, 5}, Flags{0, 1, 2, 3, 4, 5, 6, 7, 8}}) {
+        FlagList flags = FlagList::FromPositions(20, named);
+        FlagList copy = flags;
+        FlagList moved = std::move(copy);
+        copy = moved;
+        EXPECT_EQ(moved.SetPositions(), named);
+        EXPECT_EQ(copy, flags);
+
+        FlagList both = flags;
+        both.Include(FlagList::FromPositions(20, {19, 3, 11, 12, 13, 14, 15}));
+        std::vector<std::int32_t> expected = named;
+        expected.insert(expected.end(), {3, 11, 12, 13, 14, 15, 19});
+        std::ranges::sort(expected);
+        expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+        EXPECT_EQ(both.SetPositions(), expected);
+        EXPECT_EQ(flags.SetPositions(), named) << "the union leaves its operand as it was";
+    }
 }
 
 } // namespace

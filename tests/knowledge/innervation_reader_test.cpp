@@ -1,8 +1,11 @@
 #include "generated_kb.h"
 #include "knowledge/innervation_reader.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <streambuf>
 
 namespace tavrel {
 namespace {
@@ -236,6 +239,61 @@ TEST(ReadInnervationFile, CapsTheWarningsWithANote)
         "kb.txt:208: warning: supply \"UNKNOWN198\" names no structure of the header; it is "
         "ignored");
     EXPECT_EQ(FormatWarning(warnings.back()), "kb.txt: warning: further warnings are not shown");
+}
+
+TEST(ReadInnervationFile, RefusesAFileOverTheSizeLimitWithoutReadingIt)
+{
+    // A sparse file: as large as that on disk without writing it. Read, its NUL bytes would
+    // be refused for their first line instead.
+    auto path = std::filesystem::temp_directory_path() / "tavrel-oversized-kb.txt";
+    std::ofstream(path).close();
+    std::filesystem::resize_file(path, knowledgeBaseSizeLimit + 1);
+    InnervationTable table = ReadAccepted(SmallFile("A, la, N1\n"));
+    InnervationTable before = table;
+
+    auto error = ReadInnervationFile(table, path.string());
+    std::filesystem::remove(path);
+
+    ASSERT_TRUE(error);
+    EXPECT_EQ(FormatError(*error),
+        path.string()
+            + ": error: the file is larger than 256 MB, the most a knowledge base may hold; it "
+              "is not read");
+    EXPECT_EQ(table.rows, before.rows) << "a refused file changes nothing";
+}
+
+// A stream that cannot tell its size, like a pipe: it is read until it passes the limit.
+class UnmeasuredBuffer : public std::streambuf {
+public:
+    explicit UnmeasuredBuffer(std::string& text)
+    {
+        setg(text.data(), text.data(), text.data() + text.size());
+    }
+};
+
+TEST(ReadInnervationFile, AcceptsAStreamUpToTheSizeLimitAndRefusesOneByteMore)
+{
+    std::string text = testing::GenerateKnowledgeBase({.muscles = 300, .rowsPerMuscle = 2});
+    for (bool measured : {true, false}) {
+        SCOPED_TRACE(measured ? "a stream that tells its size" : "a stream that cannot");
+        for (std::size_t limit : {text.size(), text.size() - 1}) {
+            std::istringstream file(text);
+            UnmeasuredBuffer buffer(text);
+            std::istream pipe(&buffer);
+            InnervationTable table;
+            auto error
+                = ReadInnervationFile(table, measured ? file : pipe, "kb.txt", nullptr, limit);
+            if (limit == text.size()) {
+                EXPECT_FALSE(error) << FormatError(*error);
+                EXPECT_EQ(table.rows.size(), 600u);
+            } else {
+                ASSERT_TRUE(error);
+                EXPECT_EQ(FormatError(*error),
+                    "kb.txt: error: the file is larger than " + std::to_string(limit)
+                        + " bytes, the most a knowledge base may hold; it is not read");
+            }
+        }
+    }
 }
 
 TEST(InnervationTable, FindsMusclesAndColumnsByFirstMatch)

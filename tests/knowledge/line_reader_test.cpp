@@ -1,7 +1,8 @@
 #include "knowledge/line_reader.h"
 
 #include <gtest/gtest.h>
-#include <sstream>
+#include <string>
+#include <vector>
 
 namespace tavrel {
 namespace {
@@ -14,12 +15,11 @@ struct LinesCase {
 
 std::vector<std::string> ReadAll(const std::string& bytes)
 {
-    std::istringstream in(bytes);
-    LineReader reader(in);
+    LineReader reader(bytes);
     std::vector<std::string> lines;
-    std::string line;
+    std::string_view line;
     while (reader.ReadLine(line))
-        lines.push_back(line);
+        lines.emplace_back(line);
     EXPECT_TRUE(line.empty()) << "the end of the file delivers an empty text";
     return lines;
 }
@@ -54,9 +54,9 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineRules,
 TEST(LineReader, ReadsLongLinesWholeAndCountsLines)
 {
     std::string longLine(300'000, 'x');
-    std::istringstream in("first\n" + longLine + "\nlast");
-    LineReader reader(in);
-    std::string line;
+    std::string text = "first\n" + longLine + "\nlast";
+    LineReader reader(text);
+    std::string_view line;
     ASSERT_TRUE(reader.ReadLine(line));
     ASSERT_TRUE(reader.ReadLine(line));
     EXPECT_EQ(line, longLine);

@@ -12,6 +12,7 @@
 #include "diagnosis/result_text.h"
 #include "diagram/build_diagram.h"
 #include "diagram/knowledge_base_loader.h"
+#include "diagram/label_tooltip.h"
 #include "knowledge/diagnostic.h"
 #include "render/picking.h"
 
@@ -158,6 +159,10 @@ void CTavrelDlg::CreateControls()
     pictureFrame_ = new DiagramFrame(diagram_, frame.size(), this);
     pictureFrame_->setObjectName(ControlObjectName(kPictureFrame));
     layout_->Place(pictureFrame_, frame, kFillsTheRoom);
+    pictureFrame_->SetTooltipSource([this](int x, int y) {
+        return LabelTooltip(
+            diagram_, table_, {Entries(*normalList_), Entries(*abnormalList_)}, x, y);
+    });
 
     diagnosisButton_ = MakePushButton("Diagnosis", kDiagnosisButton, Qt::ALT | Qt::Key_D, this);
     Place(diagnosisButton_, 288, 336, 44, 18, kStaysAtTheBottom);
@@ -214,6 +219,8 @@ void CTavrelDlg::CreateFindingControls()
         QAbstractItemModel* model = list->model();
         connect(model, &QAbstractItemModel::rowsInserted, this, &CTavrelDlg::MarkResultsOutOfDate);
         connect(model, &QAbstractItemModel::rowsRemoved, this, &CTavrelDlg::MarkResultsOutOfDate);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &CTavrelDlg::FindingsChanged);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &CTavrelDlg::FindingsChanged);
     }
 }
 
@@ -223,11 +230,35 @@ void CTavrelDlg::CreateWindowMenu()
     windowMenu_->setObjectName("windowMenu");
     windowMenu_->addAction("닫기(&C)", this, &QWidget::close);
     windowMenu_->addSeparator();
+    overlayAction_ = windowMenu_->addAction("Show findings on the diagram");
+    overlayAction_->setObjectName("overlayAction");
+    overlayAction_->setCheckable(true);
+    overlayAction_->setChecked(true);
+    connect(overlayAction_, &QAction::toggled, pictureFrame_, &DiagramFrame::SetOverlayShown);
+    windowMenu_->addSeparator();
+    AddCommand("Save report…", "saveReportAction", QKeySequence::Save, &CTavrelDlg::OnSaveReport);
+    AddCommand("Print…", "printAction", QKeySequence::Print, &CTavrelDlg::OnPrint);
+    AddCommand("Copy report", "copyReportAction", QKeySequence::Copy, &CTavrelDlg::OnCopyReport);
+    AddCommand("Save findings…", "saveFindingsAction", {}, &CTavrelDlg::OnSaveFindings);
+    AddCommand("Open findings…", "openFindingsAction", {}, &CTavrelDlg::OnOpenFindings);
+    windowMenu_->addSeparator();
     QAction* about = windowMenu_->addAction(kAboutMenuText, this, &CTavrelDlg::OnAbout);
     about->setObjectName("aboutAction");
     about->setShortcut(QKeySequence::HelpContents);
     // Also while the menu is closed.
     addAction(about);
+}
+
+void CTavrelDlg::AddCommand(
+    const char* text, const char* name, const QKeySequence& shortcut, void (CTavrelDlg::*slot)())
+{
+    QAction* action = windowMenu_->addAction(text, this, slot);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    // Also while the menu is closed. Ctrl+C is left to the focus widget first (a selected
+    // result text copies itself); `keyPressEvent` takes it when nothing else did.
+    if (shortcut != QKeySequence::Copy)
+        addAction(action);
 }
 
 void CTavrelDlg::CreateShortcuts()
@@ -236,6 +267,9 @@ void CTavrelDlg::CreateShortcuts()
     for (QListWidget* list : {normalList_, abnormalList_}) {
         new QShortcut(
             QKeySequence::Delete, list, [list] { DeleteSelectedEntry(*list); }, Qt::WidgetShortcut);
+        // A list would copy its current entry; in the window Ctrl+C copies the report.
+        new QShortcut(
+            QKeySequence::Copy, list, this, &CTavrelDlg::OnCopyReport, Qt::WidgetShortcut);
     }
 }
 
@@ -253,6 +287,11 @@ void CTavrelDlg::contextMenuEvent(QContextMenuEvent* event)
 
 void CTavrelDlg::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        OnCopyReport();
+        return;
+    }
     const bool enter = IsEnterKey(*event);
     if (!enter && !IsEscapeKey(*event)) {
         QDialog::keyPressEvent(event);
@@ -276,7 +315,7 @@ void CTavrelDlg::keyPressEvent(QKeyEvent* event)
 
 void CTavrelDlg::closeEvent(QCloseEvent* event)
 {
-    if (HasFindings() && !ConfirmDiscardFindings()) {
+    if (HasFindings() && !ConfirmDiscardFindings("Close the window and discard them?")) {
         event->ignore();
         return;
     }
@@ -288,13 +327,13 @@ bool CTavrelDlg::HasFindings() const
     return normalList_->count() > 0 || abnormalList_->count() > 0;
 }
 
-bool CTavrelDlg::ConfirmDiscardFindings()
+bool CTavrelDlg::ConfirmDiscardFindings(const QString& question)
 {
     QMessageBox ask(QMessageBox::Question, kCaption,
-        QString("The finding lists hold %1 normal and %2 abnormal muscles. Close the window and "
-                "discard them?")
+        QString("The finding lists hold %1 normal and %2 abnormal muscles. %3")
             .arg(normalList_->count())
-            .arg(abnormalList_->count()),
+            .arg(abnormalList_->count())
+            .arg(question),
         QMessageBox::Discard | QMessageBox::Cancel, this);
     ask.setObjectName("discardFindingsBox");
     ask.setDefaultButton(QMessageBox::Cancel);
@@ -356,10 +395,14 @@ bool CTavrelDlg::LoadKnowledgeBaseFile(const QString& path)
                         .arg(PrintableText(FormatError(*error))));
         return false;
     }
+    // The table loaded, so its file reads: the identity only names it in saved files.
+    identity_ = {QFileInfo(path).fileName().toStdString(), {}, {}};
+    IdentifyKnowledgeBase(localPath, identity_);
     QStringList messages;
     for (const Diagnostic& warning : warnings)
         messages << PrintableText(FormatWarning(warning));
     warningsButton_->SetWarnings(messages);
+    FindingsChanged();
     MarkResultsOutOfDate();
     pictureFrame_->update();
     return true;
@@ -410,6 +453,8 @@ void CTavrelDlg::OnClear()
 {
     normalList_->clear();
     abnormalList_->clear();
+    // Clearing resets the lists' models, which says nothing of rows.
+    FindingsChanged();
     MarkResultsOutOfDate();
 }
 
@@ -454,6 +499,21 @@ void CTavrelDlg::MarkResultsOutOfDate()
     resultsOutOfDate_ = true;
     ShowOutOfDate(impression_, true);
     ShowOutOfDate(others_, true);
+}
+
+void CTavrelDlg::FindingsChanged()
+{
+    // The outlined candidate belonged to the lists it was found from.
+    candidate_ = {};
+    ShowOverlay();
+}
+
+void CTavrelDlg::ShowOverlay()
+{
+    FindingsOverlay overlay = candidate_;
+    overlay.normal = Entries(*normalList_);
+    overlay.abnormal = Entries(*abnormalList_);
+    pictureFrame_->SetOverlay(std::move(overlay));
 }
 
 void CTavrelDlg::ReportError(const QString& message)

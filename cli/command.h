@@ -31,6 +31,7 @@ bool HasExtension(std::string_view path, std::string_view extension);
 
 CommandRun DefineCheck(CLI::App& command);
 CommandRun DefineDiagnose(CLI::App& command);
+CommandRun DefineExplain(CLI::App& command);
 CommandRun DefineInspect(CLI::App& command);
 CommandRun DefineRender(CLI::App& command);
 CommandRun DefineReport(CLI::App& command);

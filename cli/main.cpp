@@ -34,6 +34,12 @@ constexpr CommandEntry commands[] = {
         "examination file; print the IMPRESSION and the other possibilities, or with --json "
         "both lists and both texts as one JSON object",
         DefineDiagnose},
+    {"explain",
+        "FILE [--normal NAME...]... [--abnormal NAME...]... [--findings EXAM.json] [--json]",
+        "explain the findings: the candidate sites with their evidence, the sites that the "
+        "muscles sampled cannot tell apart, the next muscles to sample, and what each "
+        "IMPRESSION entry leaves unexplained; with --json as one JSON object",
+        DefineExplain},
     {"inspect", "FILE [--frame WIDTHxHEIGHT]",
         "read a knowledge base, build its diagram in a frame of that size and print the table "
         "and the diagram as one JSON object",

@@ -3,6 +3,7 @@
 // PNG needs Qt's GUI module; a build without Qt writes SVG only.
 
 #include "diagram/plexus_diagram.h"
+#include "render/findings_overlay.h"
 
 #include <string>
 
@@ -11,7 +12,9 @@ namespace tavrel::cli {
 /// True when this build of tavrel-cli can write PNG.
 bool CanWritePng();
 
-/// Draws `diagram` into the PNG file `path`; false when the file cannot be written.
-bool WritePngFile(const PlexusDiagram& diagram, const std::string& path);
+/// Draws `diagram` with the findings `overlay` into the PNG file `path`; false when the file
+/// cannot be written.
+bool WritePngFile(
+    const PlexusDiagram& diagram, const FindingsOverlay& overlay, const std::string& path);
 
 } // namespace tavrel::cli

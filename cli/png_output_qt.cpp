@@ -11,7 +11,8 @@ bool CanWritePng()
 }
 
 // Fonts need a GUI application; painting into an image needs no display.
-bool WritePngFile(const PlexusDiagram& diagram, const std::string& path)
+bool WritePngFile(
+    const PlexusDiagram& diagram, const FindingsOverlay& overlay, const std::string& path)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -19,7 +20,7 @@ bool WritePngFile(const PlexusDiagram& diagram, const std::string& path)
     char name[] = "tavrel-cli";
     char* argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
-    return WritePng(diagram, path);
+    return WritePng(diagram, path, overlay);
 }
 
 } // namespace tavrel::cli

@@ -9,7 +9,7 @@ bool CanWritePng()
     return false;
 }
 
-bool WritePngFile(const PlexusDiagram&, const std::string&)
+bool WritePngFile(const PlexusDiagram&, const FindingsOverlay&, const std::string&)
 {
     assert(false && "the render command refuses PNG output in a build without Qt");
     return false;

@@ -1,8 +1,9 @@
 #include "cli/command.h"
+#include "cli/findings_options.h"
 #include "cli/frame_argument.h"
 #include "cli/knowledge_base.h"
 #include "cli/png_output.h"
-#include "render/paint_diagram.h"
+#include "render/findings_overlay.h"
 #include "render/svg_canvas.h"
 
 #include <fstream>
@@ -24,6 +25,7 @@ struct RenderRequest {
     std::string path;
     std::string output;
     FrameRect frame = normalPictureFrame;
+    FindingsArguments findings;
 };
 
 // The output's extension decides the format.
@@ -46,23 +48,24 @@ std::string CheckOutput(const std::string& output)
     return {};
 }
 
-bool WriteSvg(const PlexusDiagram& diagram, const std::string& path)
+bool WriteSvg(const PlexusDiagram& diagram, const FindingsOverlay& overlay, const std::string& path)
 {
     SvgCanvas canvas(diagram.frameRect.Width(), diagram.frameRect.Height());
-    PaintDiagram(diagram, canvas);
+    PaintDiagramWithFindings(diagram, overlay, canvas);
     std::ofstream out(path, std::ios::binary);
     out << canvas.Document();
     out.close();
     return static_cast<bool>(out);
 }
 
-bool WritePicture(const PlexusDiagram& diagram, const std::string& output)
+bool WritePicture(
+    const PlexusDiagram& diagram, const FindingsOverlay& overlay, const std::string& output)
 {
     switch (*FormatOf(output)) {
     case PictureFormat::svg:
-        return WriteSvg(diagram, output);
+        return WriteSvg(diagram, overlay, output);
     case PictureFormat::png:
-        return WritePngFile(diagram, output);
+        return WritePngFile(diagram, overlay, output);
     }
     return false;
 }
@@ -72,7 +75,12 @@ int RunRender(const RenderRequest& request)
     auto loaded = LoadKnowledgeBaseForCommand(request.path, request.frame);
     if (!loaded)
         return exitRefused;
-    if (!WritePicture(loaded->diagram, request.output)) {
+    auto findings = ResolveFindings(request.findings, request.path, loaded->table);
+    if (!findings)
+        return exitRefused;
+    // Without findings the overlay is empty and the picture is the plain diagram.
+    FindingsOverlay overlay{findings->normalMuscles, findings->abnormalMuscles, {}, {}};
+    if (!WritePicture(loaded->diagram, overlay, request.output)) {
         std::cerr << "tavrel-cli: error: cannot write the picture to '" << request.output << "'\n";
         return exitRefused;
     }
@@ -94,6 +102,7 @@ CommandRun DefineRender(CLI::App& command)
         ->required()
         ->check(CLI::Validator(CheckOutput, ""));
     AddFrameOption(command, request->frame, 1, largestFrameSide);
+    AddFindingsOptions(command, request->findings);
     return [request] { return RunRender(*request); };
 }
 

@@ -3,6 +3,7 @@
 #include "diagram/build_diagram.h"
 #include "diagram/layout_limits.h"
 #include "knowledge/innervation_reader.h"
+#include "knowledge/text.h"
 
 #include <fstream>
 
@@ -42,9 +43,9 @@ std::optional<Diagnostic> LoadKnowledgeBase(std::istream& in, const std::string&
 std::optional<Diagnostic> LoadKnowledgeBase(const std::string& path, InnervationTable& table,
     PlexusDiagram& diagram, std::vector<Diagnostic>* warnings)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return Diagnostic{path, 0, "cannot open the file for reading"};
+    std::ifstream in;
+    if (auto refusal = OpenForReading(path, in))
+        return refusal;
     return LoadKnowledgeBase(in, path, table, diagram, warnings);
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "diagram/plexus_diagram.h"
+#include "knowledge/text.h"
 
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace tavrel {
 
@@ -16,23 +15,15 @@ class MuscleLookup {
 public:
     explicit MuscleLookup(const PlexusDiagram& diagram)
     {
-        if (diagram.columns.empty())
-            return;
-        const auto& muscles = diagram.columns.front().values;
-        positions_.reserve(muscles.size());
-        for (std::size_t position = 0; position < muscles.size(); ++position)
-            positions_.try_emplace(muscles[position], static_cast<std::int32_t>(position));
+        if (!diagram.columns.empty())
+            positions_ = FirstPositionIndex(diagram.columns.front().values);
     }
 
     /// Node index of the muscle `name`; -1 when absent.
-    std::int32_t Find(std::string_view name) const
-    {
-        auto found = positions_.find(name);
-        return found == positions_.end() ? -1 : found->second;
-    }
+    std::int32_t Find(std::string_view name) const { return positions_.Find(name); }
 
 private:
-    std::unordered_map<std::string_view, std::int32_t> positions_;
+    FirstPositionIndex positions_;
 };
 
 } // namespace tavrel

@@ -1,5 +1,6 @@
 #include "whole_road.h"
 
+#include "diagnosis/explain.h"
 #include "diagnosis/localise_lesion.h"
 #include "diagnosis/result_text.h"
 #include "diagram/knowledge_base_loader.h"
@@ -177,6 +178,24 @@ bool NamesAMuscleOf(const InnervationTable& table, const std::vector<std::string
         names, [&](const std::string& name) { return table.MuscleIndexOf(name) >= 0; });
 }
 
+// The explanation of the same lists keeps the Diagnosis entries, maps every IMPRESSION entry to
+// its structure, and words every candidate without doubled blanks.
+void CheckExplanation(const InnervationTable& table, const FindingLists& lists,
+    const std::vector<std::string>& impression, const std::vector<std::string>& others)
+{
+    const Explanation explanation = ExplainFindings(table, lists.normal, lists.abnormal);
+    Require(explanation.impression == impression && explanation.others == others,
+        "the explanation keeps the Diagnosis entries");
+    Require(explanation.impressionGaps.size() == impression.size(), "one gap per IMPRESSION entry");
+    for (const ImpressionGap& gap : explanation.impressionGaps)
+        Require(gap.structure >= 0, "every IMPRESSION entry names a structure");
+    for (const Candidate& candidate : explanation.candidates) {
+        Require(candidate.explainsAll == candidate.unexplained.empty(), "explainsAll is honest");
+        Require(candidate.text.find("  ") == std::string::npos, "no doubled blank in a candidate");
+    }
+    Require(explanation.nextMuscles.size() <= maxNextMuscles, "at most three next muscles");
+}
+
 // Runs the diagnosis on every drawn pair of finding lists. Returns how many.
 std::size_t Diagnose(const InnervationTable& table, std::string_view choices)
 {
@@ -185,6 +204,7 @@ std::size_t Diagnose(const InnervationTable& table, std::string_view choices)
     for (const FindingLists& lists : drawn) {
         std::vector<std::string> impression, others;
         LocaliseLesion(table, lists.normal, lists.abnormal, impression, others);
+        CheckExplanation(table, lists, impression, others);
         if (!NamesAMuscleOf(table, lists.abnormal))
             Require(impression.empty() && others.empty(), "no abnormal muscle, no result");
         for (const auto* entries : {&impression, &others}) {

@@ -1,0 +1,126 @@
+// Explaining the findings on the shipped knowledge base with more and more muscles listed, and
+// on generated tables of growing size. The cost must stay well under a millisecond for the
+// shipped file and grow about linearly with the table: the combination search only takes the
+// sites that explain something and that nothing rules out, and the next muscle is chosen from
+// the structures that reach each muscle.
+
+#include "diagnosis/explain.h"
+#include "generated_kb.h"
+#include "knowledge/innervation_reader.h"
+
+#include <benchmark/benchmark.h>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+using tavrel::InnervationTable;
+using Names = std::vector<std::string>;
+
+struct Findings {
+    Names normal;
+    Names abnormal;
+};
+
+InnervationTable GeneratedTable(int muscles)
+{
+    tavrel::testing::KbShape shape{.muscles = muscles,
+        .nerves = std::max(5, muscles / 10),
+        .cords = 3,
+        .trunks = 3,
+        .segments = 5,
+        .rowsPerMuscle = 2};
+    std::istringstream in(tavrel::testing::GenerateKnowledgeBase(shape));
+    InnervationTable table;
+    if (auto error = tavrel::ReadInnervationFile(table, in, "generated.txt"))
+        throw std::runtime_error(tavrel::FormatError(*error));
+    return table;
+}
+
+const InnervationTable& StandardTable()
+{
+    static const InnervationTable table = [] {
+        InnervationTable read;
+        if (auto error
+            = tavrel::ReadInnervationFile(read, std::string(TAVREL_KB_DIR "/brachial-plexus.txt")))
+            throw std::runtime_error(tavrel::FormatError(*error));
+        return read;
+    }();
+    return table;
+}
+
+// `count` muscles spread evenly over the table, every third one abnormal.
+Findings SpreadFindings(const InnervationTable& table, std::size_t count)
+{
+    Findings findings;
+    const std::size_t muscles = table.muscleRecords.size();
+    const std::size_t step = std::max<std::size_t>(1, muscles / std::max<std::size_t>(1, count));
+    for (std::size_t i = 0; i < count && i * step < muscles; ++i) {
+        const std::string& name = table.muscleRecords[i * step].muscle;
+        (i % 3 == 2 ? findings.abnormal : findings.normal).push_back(name);
+    }
+    return findings;
+}
+
+void Explain(benchmark::State& state, const InnervationTable& table, const Findings& findings)
+{
+    std::size_t candidates = 0;
+    for (auto _ : state) {
+        tavrel::Explanation explanation
+            = tavrel::ExplainFindings(table, findings.normal, findings.abnormal);
+        candidates = explanation.candidates.size();
+        benchmark::DoNotOptimize(explanation);
+    }
+    state.counters["listed"]
+        = static_cast<double>(findings.normal.size() + findings.abnormal.size());
+    state.counters["candidates"] = static_cast<double>(candidates);
+}
+
+// 10, 20 and all 39 muscles of the shipped file listed.
+void ExplainStandard(benchmark::State& state)
+{
+    const InnervationTable& table = StandardTable();
+    Explain(state, table, SpreadFindings(table, static_cast<std::size_t>(state.range(0))));
+}
+
+// A radial lesion below the branch to brachioradialis: one candidate, whose level the next
+// muscles narrow.
+void ExplainStandardRadial(benchmark::State& state)
+{
+    Explain(state, StandardTable(),
+        {{"TRICEPS", "BRACHIORADIALIS", "FIRST DORSAL INTEROSSEOUS"},
+            {"EXTENSOR DIGITORUM COMMUNIS", "EXTENSOR INDICIS", "EXTENSOR POLLICIS LONGUS"}});
+}
+
+// A realistic examination, 30 muscles, on tables of growing size.
+void ExplainGrowingTable(benchmark::State& state)
+{
+    const InnervationTable table = GeneratedTable(static_cast<int>(state.range(0)));
+    Explain(state, table, SpreadFindings(table, 30));
+    state.counters["muscles"] = static_cast<double>(table.muscleRecords.size());
+    state.SetComplexityN(state.range(0));
+}
+
+// Every muscle of a table of growing size listed.
+void ExplainGrowingTableEveryMuscle(benchmark::State& state)
+{
+    const InnervationTable table = GeneratedTable(static_cast<int>(state.range(0)));
+    Explain(state, table, SpreadFindings(table, table.muscleRecords.size()));
+    state.counters["muscles"] = static_cast<double>(table.muscleRecords.size());
+    state.SetComplexityN(state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(ExplainStandard)->Arg(10)->Arg(20)->Arg(39)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExplainStandardRadial)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExplainGrowingTable)
+    ->RangeMultiplier(4)
+    ->Range(320, 20480)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();
+BENCHMARK(ExplainGrowingTableEveryMuscle)
+    ->RangeMultiplier(4)
+    ->Range(320, 20480)
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity();

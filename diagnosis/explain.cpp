@@ -1,0 +1,52 @@
+#include "diagnosis/explain.h"
+
+#include "diagnosis/explain_wording.h"
+#include "diagnosis/localise_lesion.h"
+#include "diagnosis/table_guard.h"
+
+namespace tavrel {
+
+namespace {
+
+void Word(
+    const InnervationTable& table, const StructureMap& map, std::vector<Candidate>& candidates)
+{
+    for (Candidate& candidate : candidates)
+        candidate.text = CandidateText(table, map, candidate);
+}
+
+} // namespace
+
+Explanation ExplainFindings(const InnervationTable& table,
+    const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles)
+{
+    Explanation explanation;
+    if (WhyTableCannotBeDiagnosed(table))
+        return explanation;
+    explanation.structures = MapStructures(table);
+    explanation.examined = ReadExaminedMuscles(table, normalMuscles, abnormalMuscles);
+    explanation.evidence = CollectEvidence(table, explanation.structures, explanation.examined);
+
+    CandidateRanking ranking
+        = RankCandidates(explanation.structures, explanation.evidence, explanation.examined);
+    explanation.candidates = std::move(ranking.candidates);
+    explanation.cannotTellApart = std::move(ranking.cannotTellApart);
+    explanation.unexplainable = std::move(ranking.unexplainable);
+    explanation.searchComplete = ranking.searchComplete;
+    Word(table, explanation.structures, explanation.candidates);
+
+    explanation.nextMuscles = ChooseNextMuscles(
+        table, explanation.structures, explanation.examined, explanation.candidates);
+    for (NextMuscle& next : explanation.nextMuscles) {
+        Word(table, explanation.structures, next.ifNormal);
+        Word(table, explanation.structures, next.ifAbnormal);
+    }
+
+    LocaliseLesion(
+        table, normalMuscles, abnormalMuscles, explanation.impression, explanation.others);
+    explanation.impressionGaps = FindImpressionGaps(table, normalMuscles, abnormalMuscles,
+        explanation.impression, explanation.evidence, explanation.examined);
+    return explanation;
+}
+
+} // namespace tavrel

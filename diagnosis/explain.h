@@ -1,0 +1,39 @@
+#pragma once
+
+#include "diagnosis/explain_candidates.h"
+#include "diagnosis/explain_evidence.h"
+#include "diagnosis/explain_impression_gaps.h"
+#include "diagnosis/explain_next_muscle.h"
+#include "diagnosis/explain_wording.h"
+#include "knowledge/innervation_table.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tavrel {
+
+/// Why the findings point where they do: the evidence for and against each structure, the
+/// candidate sites, what the sampled muscles cannot tell apart, the muscles to sample next,
+/// and what each IMPRESSION entry leaves unexplained.
+struct Explanation {
+    StructureMap structures;
+    ExaminedMuscles examined;
+    std::vector<StructureEvidence> evidence;
+    std::vector<Candidate> candidates; ///< with their texts
+    std::vector<std::vector<std::int32_t>> cannotTellApart;
+    std::vector<std::int32_t> unexplainable;
+    bool searchComplete = true; ///< see `CandidateRanking`
+    std::vector<NextMuscle> nextMuscles; ///< the candidates they leave with their texts
+    std::vector<std::string> impression; ///< the Diagnosis entries, as `LocaliseLesion` writes them
+    std::vector<std::string> others;
+    std::vector<ImpressionGap> impressionGaps;
+};
+
+/// Explains the findings. The lists are those that `LocaliseLesion` takes, which also writes
+/// `impression` and `others` from them unchanged. Gives an empty explanation for a table that
+/// `WhyTableCannotBeDiagnosed` refuses.
+Explanation ExplainFindings(const InnervationTable& table,
+    const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles);
+
+} // namespace tavrel

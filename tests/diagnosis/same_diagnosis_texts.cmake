@@ -1,0 +1,27 @@
+# Runs `diagnose --json` and `explain --json` with the same arguments and checks that both give
+# the same IMPRESSION and other possibilities, byte for byte:
+#   cmake -DCLI=tavrel-cli -P same_diagnosis_texts.cmake -- FILE [ARGUMENTS...]
+set(arguments)
+set(afterSeparator FALSE)
+math(EXPR lastArgument "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${lastArgument})
+  if(afterSeparator)
+    list(APPEND arguments "${CMAKE_ARGV${i}}")
+  elseif("${CMAKE_ARGV${i}}" STREQUAL "--")
+    set(afterSeparator TRUE)
+  endif()
+endforeach()
+foreach(command diagnose explain)
+  execute_process(COMMAND ${CLI} ${command} ${arguments} --json RESULT_VARIABLE exitCode
+                  OUTPUT_VARIABLE ${command} ERROR_QUIET)
+  if(NOT exitCode EQUAL 0)
+    message(FATAL_ERROR "${command} ended with ${exitCode}")
+  endif()
+endforeach()
+foreach(key impressionText othersText)
+  string(JSON expected GET "${diagnose}" ${key})
+  string(JSON actual GET "${explain}" ${key})
+  if(NOT actual STREQUAL expected)
+    message(FATAL_ERROR "${key}: explain gives '${actual}', diagnose '${expected}'")
+  endif()
+endforeach()

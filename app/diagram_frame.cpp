@@ -34,6 +34,14 @@ void DiagramFrame::SetOverlayShown(bool shown)
     update();
 }
 
+void DiagramFrame::SelectMuscle(const std::string& muscle)
+{
+    if (muscle == selectedMuscle_)
+        return;
+    selectedMuscle_ = muscle;
+    update();
+}
+
 void DiagramFrame::PaintContent(Canvas& canvas) const
 {
     if (!diagram_.built)
@@ -53,6 +61,13 @@ void DiagramFrame::paintEvent(QPaintEvent*)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     QtCanvas canvas(painter);
     PaintContent(canvas);
+    const std::int32_t chosen = diagram_.FindMuscle(selectedMuscle_);
+    if (!diagram_.built || selectedMuscle_.empty() || chosen < 0)
+        return;
+    const Rect& box = diagram_.Node(chosen).box;
+    painter.setPen(QPen(QColor(0, 90, 255), 2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1)));
 }
 
 bool DiagramFrame::event(QEvent* event)

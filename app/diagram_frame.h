@@ -34,6 +34,9 @@ public:
     /// Off, the frame paints exactly the plain diagram.
     void SetOverlayShown(bool shown);
     bool OverlayShown() const { return overlayShown_; }
+    /// Marks `muscle`'s cell as chosen (an empty name for none); the mark is no finding.
+    void SelectMuscle(const std::string& muscle);
+    const std::string& SelectedMuscle() const { return selectedMuscle_; }
     void SetTooltipSource(TooltipSource source) { tooltipSource_ = std::move(source); }
 
     /// Paints what the frame shows inside its border: the diagram, then the overlay if shown.
@@ -50,6 +53,7 @@ private:
     FindingsOverlay overlay_;
     bool overlayShown_ = true;
     TooltipSource tooltipSource_;
+    std::string selectedMuscle_;
 };
 
 } // namespace tavrel::app

@@ -2,12 +2,16 @@
 
 #include "app/about_dlg.h"
 #include "app/app_icon.h"
+#include "app/candidate_outline.h"
 #include "app/diagram_frame.h"
+#include "app/evidence_panel.h"
 #include "app/group_frame.h"
 #include "app/load_warnings_button.h"
 #include "app/printable_text.h"
 #include "app/resource_ids.h"
 #include "app/template_layout.h"
+#include "diagnosis/explain.h"
+#include "diagnosis/explanation_words.h"
 #include "diagnosis/localise_lesion.h"
 #include "diagnosis/result_text.h"
 #include "diagram/build_diagram.h"
@@ -235,6 +239,15 @@ void CTavrelDlg::CreateWindowMenu()
     overlayAction_->setCheckable(true);
     overlayAction_->setChecked(true);
     connect(overlayAction_, &QAction::toggled, pictureFrame_, &DiagramFrame::SetOverlayShown);
+    evidencePanel_ = new EvidencePanel(this);
+    connect(evidencePanel_, &EvidencePanel::muscleChosen, this,
+        [this](const QString& muscle) { pictureFrame_->SelectMuscle(muscle.toStdString()); });
+    QAction* evidence = windowMenu_->addAction("Show evidence");
+    evidence->setObjectName("evidenceAction");
+    evidence->setCheckable(true);
+    evidence->setShortcut(Qt::CTRL | Qt::Key_E);
+    addAction(evidence);
+    connect(evidence, &QAction::toggled, evidencePanel_, &QWidget::setVisible);
     windowMenu_->addSeparator();
     AddCommand("Save report…", "saveReportAction", QKeySequence::Save, &CTavrelDlg::OnSaveReport);
     AddCommand("Print…", "printAction", QKeySequence::Print, &CTavrelDlg::OnPrint);
@@ -477,9 +490,17 @@ void CTavrelDlg::OnDiagnosis()
     }
     std::vector<std::string> impression;
     std::vector<std::string> others;
-    LocaliseLesion(table_, Entries(*normalList_), Entries(*abnormalList_), impression, others);
+    const std::vector<std::string> normal = Entries(*normalList_);
+    const std::vector<std::string> abnormal = Entries(*abnormalList_);
+    LocaliseLesion(table_, normal, abnormal, impression, others);
     ShowResults(QString::fromStdString(JoinResultText(impression)),
         QString::fromStdString(JoinResultText(others)));
+    const Explanation explanation = ExplainFindings(table_, normal, abnormal);
+    const ExplanationWords words = DescribeExplanation(table_, explanation);
+    evidence_ = ExplanationLines(words);
+    evidencePanel_->Show(words);
+    candidate_ = CandidateOutline(table_, explanation);
+    ShowOverlay();
 }
 
 void CTavrelDlg::ShowResults(const QString& impression, const QString& others)
@@ -505,6 +526,9 @@ void CTavrelDlg::FindingsChanged()
 {
     // The outlined candidate belonged to the lists it was found from.
     candidate_ = {};
+    evidence_.clear();
+    evidencePanel_->Clear();
+    pictureFrame_->SelectMuscle({});
     ShowOverlay();
 }
 

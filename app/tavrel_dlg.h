@@ -22,6 +22,7 @@ class QRadioButton;
 namespace tavrel::app {
 
 class DiagramFrame;
+class EvidencePanel;
 class LoadWarningsButton;
 class TemplateLayout;
 struct Resizing;
@@ -39,6 +40,8 @@ public:
 
     const InnervationTable& Table() const { return table_; }
     const PlexusDiagram& Diagram() const { return diagram_; }
+    /// The window beside the dialog that shows the evidence behind the last Diagnosis.
+    EvidencePanel* Evidence() const { return evidencePanel_; }
     /// The dialog's window menu, also its context menu; it ends with the about item.
     QMenu* WindowMenu() const { return windowMenu_; }
     /// True while the results on screen were computed from other lists or another knowledge
@@ -135,6 +138,7 @@ private:
     QPushButton* clearButton_ = nullptr;
     QMenu* windowMenu_ = nullptr;
     QAction* overlayAction_ = nullptr;
+    EvidencePanel* evidencePanel_ = nullptr;
     KnowledgeBaseIdentity identity_;
     /// The reasoning behind the results on screen, a line each.
     std::vector<std::string> evidence_;

@@ -1,6 +1,7 @@
 // The findings overlay on the diagram frame and the labels' tooltips, checked through the
 // recording canvas against the painter's own functions.
 #include "app/diagram_frame.h"
+#include "app/evidence_panel.h"
 #include "app/resource_ids.h"
 #include "render/findings_overlay.h"
 #include "render/paint_diagram.h"
@@ -8,6 +9,7 @@
 #include "window_fixture.h"
 
 #include <QAction>
+#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QToolTip>
@@ -23,6 +25,8 @@ private slots:
     void switchedOffPaintsThePlainDiagram();
     void clearRemovesTheMarks();
     void labelShowsItsTooltip();
+    void diagnosisOutlinesTheFirstCandidateGroup();
+    void evidencePanelExplainsAndFindsTheNextMuscle();
 };
 
 namespace {
@@ -119,6 +123,52 @@ void OverlayTest::labelShowsItsTooltip()
     QCOMPARE(QToolTip::text(),
         "BRACHIALIS\nPERIPHERAL NERVE: MUSCULOCUTANEOUS, RADIAL\nCORD: LATERAL, POSTERIOR\n"
         "TRUNK: UPPER\nSEGMENTS: C5, C6\nFinding: abnormal");
+}
+
+void OverlayTest::diagnosisOutlinesTheFirstCandidateGroup()
+{
+    LoadedDialog window;
+    PickMuscles(window.dialog, kAbnormalRadio, {"BICEPS"});
+    window.Click(kDiagnosisButton);
+
+    const auto* frame = Control<DiagramFrame>(window.dialog, kPictureFrame);
+    const tavrel::FindingsOverlay& overlay = frame->Overlay();
+    // The musculocutaneous nerve, the lateral cord, the upper trunk and the C5 and C6 roots
+    // all explain the biceps alone.
+    QCOMPARE(overlay.outlinedStructures.size(), 5u);
+    QVERIFY(
+        std::ranges::find(overlay.outlinedStructures, "UPPER") != overlay.outlinedStructures.end());
+    const tavrel::LesionLevel aboveBiceps{"MUSCULOCUTANEOUS", "", "BICEPS"};
+    QVERIFY(overlay.levels == std::vector{aboveBiceps});
+    QVERIFY(FramePrimitives(window.dialog) == Painted(window.dialog, overlay));
+
+    // New findings leave only the lists on the diagram.
+    PickMuscles(window.dialog, kNormalRadio, {"DELTOID"});
+    QVERIFY(frame->Overlay().outlinedStructures.empty() && frame->Overlay().levels.empty());
+}
+
+void OverlayTest::evidencePanelExplainsAndFindsTheNextMuscle()
+{
+    LoadedDialog window;
+    PickMuscles(window.dialog, kAbnormalRadio, {"BICEPS"});
+    window.Click(kDiagnosisButton);
+    window.dialog.findChild<QAction*>("evidenceAction")->trigger();
+    QVERIFY(window.dialog.Evidence()->isVisible());
+
+    auto* lines = window.dialog.Evidence()->findChild<QListWidget*>("evidenceLines");
+    const auto Line = [lines](const QString& start) {
+        const auto found = lines->findItems("  " + start, Qt::MatchStartsWith);
+        return found.isEmpty() ? nullptr : found.constFirst();
+    };
+    QVERIFY(
+        Line("1. musculocutaneous neuropathy proximal to the branch to biceps: explains biceps"));
+    QVERIFY(Line("musculocutaneous, lateral, upper, C5, C6: the muscles sampled cannot tell"));
+    QListWidgetItem* deltoid = Line("deltoid: if normal, musculocutaneous neuropathy");
+    QVERIFY(deltoid && deltoid->text().contains("if abnormal, upper trunk lesion"));
+
+    QTest::mouseClick(
+        lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(deltoid).center());
+    QCOMPARE(Control<DiagramFrame>(window.dialog, kPictureFrame)->SelectedMuscle(), "DELTOID");
 }
 
 QTEST_MAIN(OverlayTest)

@@ -74,6 +74,8 @@ void ReportTest::reportSavedInEachFormat()
     QVERIFY(text.contains(
         QRegularExpression("BICEPS\\W.{0,30}MUSCULOCUTANEOUS\\W.{0,30}C5, C6\\W.{0,30}abnormal")));
     QVERIFY(text.contains(impression.section(' ', 0, 0)));
+    // The evidence panel's reasoning goes in too.
+    QVERIFY(text.contains("upper trunk lesion: explains deltoid, biceps"));
 }
 
 void ReportTest::ctrlCCopiesTheReport()

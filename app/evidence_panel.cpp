@@ -1,5 +1,6 @@
 #include "app/evidence_panel.h"
 
+#include <QCloseEvent>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -75,6 +76,12 @@ void EvidencePanel::OnItemChosen(QListWidgetItem* item)
     const QString muscle = item->data(kMuscleRole).toString();
     if (!muscle.isEmpty())
         emit muscleChosen(muscle);
+}
+
+void EvidencePanel::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit closed();
 }
 
 } // namespace tavrel::app

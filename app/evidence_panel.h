@@ -27,6 +27,11 @@ public:
 signals:
     /// A suggested muscle was chosen; `muscle` is its name as the table holds it.
     void muscleChosen(const QString& muscle);
+    /// The panel was closed from its own title bar.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void AddHeading(const QString& heading);

@@ -248,6 +248,8 @@ void CTavrelDlg::CreateWindowMenu()
     evidence->setShortcut(Qt::CTRL | Qt::Key_E);
     addAction(evidence);
     connect(evidence, &QAction::toggled, evidencePanel_, &QWidget::setVisible);
+    connect(evidencePanel_, &EvidencePanel::closed, evidence,
+        [evidence] { evidence->setChecked(false); });
     windowMenu_->addSeparator();
     AddCommand("Save report…", "saveReportAction", QKeySequence::Save, &CTavrelDlg::OnSaveReport);
     AddCommand("Print…", "printAction", QKeySequence::Print, &CTavrelDlg::OnPrint);

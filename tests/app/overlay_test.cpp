@@ -169,6 +169,10 @@ void OverlayTest::evidencePanelExplainsAndFindsTheNextMuscle()
     QTest::mouseClick(
         lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(deltoid).center());
     QCOMPARE(Control<DiagramFrame>(window.dialog, kPictureFrame)->SelectedMuscle(), "DELTOID");
+
+    // Closed from its title bar, the panel's menu item follows.
+    window.dialog.Evidence()->close();
+    QVERIFY(!window.dialog.findChild<QAction*>("evidenceAction")->isChecked());
 }
 
 QTEST_MAIN(OverlayTest)

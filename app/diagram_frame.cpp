@@ -3,7 +3,9 @@
 #include "render/paint_diagram.h"
 #include "render/qt_canvas.h"
 
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace tavrel::app {
 
@@ -16,6 +18,39 @@ DiagramFrame::DiagramFrame(PlexusDiagram& diagram, QSize preferredSize, QWidget*
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void DiagramFrame::SetOverlay(FindingsOverlay overlay)
+{
+    if (overlay == overlay_)
+        return;
+    overlay_ = std::move(overlay);
+    update();
+}
+
+void DiagramFrame::SetOverlayShown(bool shown)
+{
+    if (shown == overlayShown_)
+        return;
+    overlayShown_ = shown;
+    update();
+}
+
+void DiagramFrame::SelectMuscle(const std::string& muscle)
+{
+    if (muscle == selectedMuscle_)
+        return;
+    selectedMuscle_ = muscle;
+    update();
+}
+
+void DiagramFrame::PaintContent(Canvas& canvas) const
+{
+    if (!diagram_.built)
+        return;
+    PaintDiagram(diagram_, canvas);
+    if (overlayShown_)
+        PaintFindingsOverlay(diagram_, overlay_, canvas);
+}
+
 void DiagramFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -24,10 +59,31 @@ void DiagramFrame::paintEvent(QPaintEvent*)
     painter.setPen(Qt::black);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    if (!diagram_.built)
-        return;
     QtCanvas canvas(painter);
-    PaintDiagram(diagram_, canvas);
+    PaintContent(canvas);
+    const std::int32_t chosen = diagram_.FindMuscle(selectedMuscle_);
+    if (!diagram_.built || selectedMuscle_.empty() || chosen < 0)
+        return;
+    const Rect& box = diagram_.Node(chosen).box;
+    painter.setPen(QPen(QColor(0, 90, 255), 2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1)));
+}
+
+bool DiagramFrame::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    std::optional<std::string> text;
+    if (tooltipSource_ && diagram_.built)
+        text = tooltipSource_(help->pos().x(), help->pos().y());
+    if (text)
+        QToolTip::showText(help->globalPos(), QString::fromStdString(*text), this);
+    else
+        QToolTip::hideText();
+    event->accept();
+    return true;
 }
 
 } // namespace tavrel::app

@@ -1,28 +1,59 @@
 #pragma once
 
 #include "diagram/plexus_diagram.h"
+#include "render/findings_overlay.h"
 
 #include <QSize>
 #include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace tavrel {
+class Canvas;
+}
 
 namespace tavrel::app {
 
-/// The black frame the diagram is drawn in. It only paints: mouse input passes on to the
+/// The black frame the diagram is drawn in. It paints the diagram and, over it, the findings
+/// overlay while that is shown, and shows a label's tooltip; mouse clicks pass on to the
 /// dialog, which owns the diagram and decides what a double-click means.
 class DiagramFrame : public QWidget {
     Q_OBJECT
 public:
+    /// The tooltip for the point (x, y) of the frame; nothing when no label is there.
+    using TooltipSource = std::function<std::optional<std::string>(int x, int y)>;
+
     DiagramFrame(PlexusDiagram& diagram, QSize preferredSize, QWidget* parent);
 
     QSize sizeHint() const override { return preferredSize_; }
 
+    /// Replaces the overlay and repaints when it changed.
+    void SetOverlay(FindingsOverlay overlay);
+    const FindingsOverlay& Overlay() const { return overlay_; }
+    /// Off, the frame paints exactly the plain diagram.
+    void SetOverlayShown(bool shown);
+    bool OverlayShown() const { return overlayShown_; }
+    /// Marks `muscle`'s cell as chosen (an empty name for none); the mark is no finding.
+    void SelectMuscle(const std::string& muscle);
+    const std::string& SelectedMuscle() const { return selectedMuscle_; }
+    void SetTooltipSource(TooltipSource source) { tooltipSource_ = std::move(source); }
+
+    /// Paints what the frame shows inside its border: the diagram, then the overlay if shown.
+    void PaintContent(Canvas& canvas) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     // Painting writes the nodes' scratch offsets only; the diagram itself stays the dialog's.
     PlexusDiagram& diagram_;
     QSize preferredSize_;
+    FindingsOverlay overlay_;
+    bool overlayShown_ = true;
+    TooltipSource tooltipSource_;
+    std::string selectedMuscle_;
 };
 
 } // namespace tavrel::app

@@ -2,16 +2,21 @@
 
 #include "app/about_dlg.h"
 #include "app/app_icon.h"
+#include "app/candidate_outline.h"
 #include "app/diagram_frame.h"
+#include "app/evidence_panel.h"
 #include "app/group_frame.h"
 #include "app/load_warnings_button.h"
 #include "app/printable_text.h"
 #include "app/resource_ids.h"
 #include "app/template_layout.h"
+#include "diagnosis/explain.h"
+#include "diagnosis/explanation_words.h"
 #include "diagnosis/localise_lesion.h"
 #include "diagnosis/result_text.h"
 #include "diagram/build_diagram.h"
 #include "diagram/knowledge_base_loader.h"
+#include "diagram/label_tooltip.h"
 #include "knowledge/diagnostic.h"
 #include "render/picking.h"
 
@@ -158,6 +163,10 @@ void CTavrelDlg::CreateControls()
     pictureFrame_ = new DiagramFrame(diagram_, frame.size(), this);
     pictureFrame_->setObjectName(ControlObjectName(kPictureFrame));
     layout_->Place(pictureFrame_, frame, kFillsTheRoom);
+    pictureFrame_->SetTooltipSource([this](int x, int y) {
+        return LabelTooltip(
+            diagram_, table_, {Entries(*normalList_), Entries(*abnormalList_)}, x, y);
+    });
 
     diagnosisButton_ = MakePushButton("Diagnosis", kDiagnosisButton, Qt::ALT | Qt::Key_D, this);
     Place(diagnosisButton_, 288, 336, 44, 18, kStaysAtTheBottom);
@@ -214,6 +223,8 @@ void CTavrelDlg::CreateFindingControls()
         QAbstractItemModel* model = list->model();
         connect(model, &QAbstractItemModel::rowsInserted, this, &CTavrelDlg::MarkResultsOutOfDate);
         connect(model, &QAbstractItemModel::rowsRemoved, this, &CTavrelDlg::MarkResultsOutOfDate);
+        connect(model, &QAbstractItemModel::rowsInserted, this, &CTavrelDlg::FindingsChanged);
+        connect(model, &QAbstractItemModel::rowsRemoved, this, &CTavrelDlg::FindingsChanged);
     }
 }
 
@@ -223,11 +234,46 @@ void CTavrelDlg::CreateWindowMenu()
     windowMenu_->setObjectName("windowMenu");
     windowMenu_->addAction("닫기(&C)", this, &QWidget::close);
     windowMenu_->addSeparator();
+    overlayAction_ = windowMenu_->addAction("Show findings on the diagram");
+    overlayAction_->setObjectName("overlayAction");
+    overlayAction_->setCheckable(true);
+    overlayAction_->setChecked(true);
+    connect(overlayAction_, &QAction::toggled, pictureFrame_, &DiagramFrame::SetOverlayShown);
+    evidencePanel_ = new EvidencePanel(this);
+    connect(evidencePanel_, &EvidencePanel::muscleChosen, this,
+        [this](const QString& muscle) { pictureFrame_->SelectMuscle(muscle.toStdString()); });
+    QAction* evidence = windowMenu_->addAction("Show evidence");
+    evidence->setObjectName("evidenceAction");
+    evidence->setCheckable(true);
+    evidence->setShortcut(Qt::CTRL | Qt::Key_E);
+    addAction(evidence);
+    connect(evidence, &QAction::toggled, evidencePanel_, &QWidget::setVisible);
+    connect(evidencePanel_, &EvidencePanel::closed, evidence,
+        [evidence] { evidence->setChecked(false); });
+    windowMenu_->addSeparator();
+    AddCommand("Save report…", "saveReportAction", QKeySequence::Save, &CTavrelDlg::OnSaveReport);
+    AddCommand("Print…", "printAction", QKeySequence::Print, &CTavrelDlg::OnPrint);
+    AddCommand("Copy report", "copyReportAction", QKeySequence::Copy, &CTavrelDlg::OnCopyReport);
+    AddCommand("Save findings…", "saveFindingsAction", {}, &CTavrelDlg::OnSaveFindings);
+    AddCommand("Open findings…", "openFindingsAction", {}, &CTavrelDlg::OnOpenFindings);
+    windowMenu_->addSeparator();
     QAction* about = windowMenu_->addAction(kAboutMenuText, this, &CTavrelDlg::OnAbout);
     about->setObjectName("aboutAction");
     about->setShortcut(QKeySequence::HelpContents);
     // Also while the menu is closed.
     addAction(about);
+}
+
+void CTavrelDlg::AddCommand(
+    const char* text, const char* name, const QKeySequence& shortcut, void (CTavrelDlg::*slot)())
+{
+    QAction* action = windowMenu_->addAction(text, this, slot);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    // Also while the menu is closed. Ctrl+C is left to the focus widget first (a selected
+    // result text copies itself); `keyPressEvent` takes it when nothing else did.
+    if (shortcut != QKeySequence::Copy)
+        addAction(action);
 }
 
 void CTavrelDlg::CreateShortcuts()
@@ -236,6 +282,9 @@ void CTavrelDlg::CreateShortcuts()
     for (QListWidget* list : {normalList_, abnormalList_}) {
         new QShortcut(
             QKeySequence::Delete, list, [list] { DeleteSelectedEntry(*list); }, Qt::WidgetShortcut);
+        // A list would copy its current entry; in the window Ctrl+C copies the report.
+        new QShortcut(
+            QKeySequence::Copy, list, this, &CTavrelDlg::OnCopyReport, Qt::WidgetShortcut);
     }
 }
 
@@ -253,6 +302,11 @@ void CTavrelDlg::contextMenuEvent(QContextMenuEvent* event)
 
 void CTavrelDlg::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Copy)) {
+        event->accept();
+        OnCopyReport();
+        return;
+    }
     const bool enter = IsEnterKey(*event);
     if (!enter && !IsEscapeKey(*event)) {
         QDialog::keyPressEvent(event);
@@ -276,7 +330,7 @@ void CTavrelDlg::keyPressEvent(QKeyEvent* event)
 
 void CTavrelDlg::closeEvent(QCloseEvent* event)
 {
-    if (HasFindings() && !ConfirmDiscardFindings()) {
+    if (HasFindings() && !ConfirmDiscardFindings("Close the window and discard them?")) {
         event->ignore();
         return;
     }
@@ -288,13 +342,13 @@ bool CTavrelDlg::HasFindings() const
     return normalList_->count() > 0 || abnormalList_->count() > 0;
 }
 
-bool CTavrelDlg::ConfirmDiscardFindings()
+bool CTavrelDlg::ConfirmDiscardFindings(const QString& question)
 {
     QMessageBox ask(QMessageBox::Question, kCaption,
-        QString("The finding lists hold %1 normal and %2 abnormal muscles. Close the window and "
-                "discard them?")
+        QString("The finding lists hold %1 normal and %2 abnormal muscles. %3")
             .arg(normalList_->count())
-            .arg(abnormalList_->count()),
+            .arg(abnormalList_->count())
+            .arg(question),
         QMessageBox::Discard | QMessageBox::Cancel, this);
     ask.setObjectName("discardFindingsBox");
     ask.setDefaultButton(QMessageBox::Cancel);
@@ -356,10 +410,14 @@ bool CTavrelDlg::LoadKnowledgeBaseFile(const QString& path)
                         .arg(PrintableText(FormatError(*error))));
         return false;
     }
+    // The table loaded, so its file reads: the identity only names it in saved files.
+    identity_ = {QFileInfo(path).fileName().toStdString(), {}, {}};
+    IdentifyKnowledgeBase(localPath, identity_);
     QStringList messages;
     for (const Diagnostic& warning : warnings)
         messages << PrintableText(FormatWarning(warning));
     warningsButton_->SetWarnings(messages);
+    FindingsChanged();
     MarkResultsOutOfDate();
     pictureFrame_->update();
     return true;
@@ -410,6 +468,8 @@ void CTavrelDlg::OnClear()
 {
     normalList_->clear();
     abnormalList_->clear();
+    // Clearing resets the lists' models, which says nothing of rows.
+    FindingsChanged();
     MarkResultsOutOfDate();
 }
 
@@ -432,9 +492,17 @@ void CTavrelDlg::OnDiagnosis()
     }
     std::vector<std::string> impression;
     std::vector<std::string> others;
-    LocaliseLesion(table_, Entries(*normalList_), Entries(*abnormalList_), impression, others);
+    const std::vector<std::string> normal = Entries(*normalList_);
+    const std::vector<std::string> abnormal = Entries(*abnormalList_);
+    LocaliseLesion(table_, normal, abnormal, impression, others);
     ShowResults(QString::fromStdString(JoinResultText(impression)),
         QString::fromStdString(JoinResultText(others)));
+    const Explanation explanation = ExplainFindings(table_, normal, abnormal);
+    const ExplanationWords words = DescribeExplanation(table_, explanation);
+    evidence_ = ExplanationLines(words);
+    evidencePanel_->Show(words);
+    candidate_ = CandidateOutline(table_, explanation);
+    ShowOverlay();
 }
 
 void CTavrelDlg::ShowResults(const QString& impression, const QString& others)
@@ -454,6 +522,24 @@ void CTavrelDlg::MarkResultsOutOfDate()
     resultsOutOfDate_ = true;
     ShowOutOfDate(impression_, true);
     ShowOutOfDate(others_, true);
+}
+
+void CTavrelDlg::FindingsChanged()
+{
+    // The outlined candidate belonged to the lists it was found from.
+    candidate_ = {};
+    evidence_.clear();
+    evidencePanel_->Clear();
+    pictureFrame_->SelectMuscle({});
+    ShowOverlay();
+}
+
+void CTavrelDlg::ShowOverlay()
+{
+    FindingsOverlay overlay = candidate_;
+    overlay.normal = Entries(*normalList_);
+    overlay.abnormal = Entries(*abnormalList_);
+    pictureFrame_->SetOverlay(std::move(overlay));
 }
 
 void CTavrelDlg::ReportError(const QString& message)

@@ -4,12 +4,16 @@
 #include "app/result_box.h"
 #include "diagram/plexus_diagram.h"
 #include "knowledge/innervation_table.h"
+#include "render/findings_overlay.h"
+#include "report/knowledge_base_identity.h"
+#include "report/report_content.h"
 
 #include <QDialog>
 #include <QString>
 #include <string>
 #include <vector>
 
+class QAction;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -18,6 +22,7 @@ class QRadioButton;
 namespace tavrel::app {
 
 class DiagramFrame;
+class EvidencePanel;
 class LoadWarningsButton;
 class TemplateLayout;
 struct Resizing;
@@ -35,11 +40,24 @@ public:
 
     const InnervationTable& Table() const { return table_; }
     const PlexusDiagram& Diagram() const { return diagram_; }
+    /// The window beside the dialog that shows the evidence behind the last Diagnosis.
+    EvidencePanel* Evidence() const { return evidencePanel_; }
     /// The dialog's window menu, also its context menu; it ends with the about item.
     QMenu* WindowMenu() const { return windowMenu_; }
     /// True while the results on screen were computed from other lists or another knowledge
     /// base than those now loaded.
     bool ResultsOutOfDate() const { return resultsOutOfDate_; }
+
+    /// Writes the report to `path`: PDF, HTML or plain text by its extension. Runs the
+    /// Diagnosis first when the results on screen are missing or out of date. Errors are
+    /// reported; true on success.
+    bool SaveReport(const QString& path);
+    /// Writes the two lists and the loaded knowledge base's identity as an examination file.
+    bool SaveFindings(const QString& path);
+    /// Replaces the lists with those of the examination file at `path`, warning when it was
+    /// saved with another knowledge base or names muscles the table lacks. A file that is not
+    /// an examination file is refused and the lists stay as they were.
+    bool OpenFindings(const QString& path);
 
 signals:
     /// Emitted with the text of every error box the dialog shows.
@@ -56,6 +74,15 @@ public slots:
     void OnClear();
     /// Shows the about box.
     void OnAbout();
+    /// "Save report…": asks for a file, then saves as `SaveReport` does.
+    void OnSaveReport();
+    /// "Print…": prints the report on the printer the user chooses.
+    void OnPrint();
+    /// "Copy report": puts the report's plain text on the clipboard.
+    void OnCopyReport();
+    /// "Save findings…" and "Open findings…": ask for a file, then as the functions above.
+    void OnSaveFindings();
+    void OnOpenFindings();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -72,6 +99,8 @@ private:
     void CreateResultControls();
     void CreateWindowMenu();
     void CreateShortcuts();
+    void AddCommand(const char* text, const char* name, const QKeySequence& shortcut,
+        void (CTavrelDlg::*slot)());
     void Place(QWidget* control, int x, int y, int width, int height, Resizing resizing);
     QSize SizeForScreen() const;
     void StoreFrameRect();
@@ -80,10 +109,14 @@ private:
     QListWidget* ChosenList() const;
     static void DeleteSelectedEntry(QListWidget& list);
     bool HasFindings() const;
-    bool ConfirmDiscardFindings();
+    bool ConfirmDiscardFindings(const QString& question);
+    bool ResultsReady();
+    ReportContent GatherReport() const;
     void ShowResults(const QString& impression, const QString& others);
     void MarkResultsOutOfDate();
     static std::vector<std::string> Entries(const QListWidget& list);
+    void FindingsChanged();
+    void ShowOverlay();
 
     DialogBaseUnits units_;
     InnervationTable table_;
@@ -104,6 +137,13 @@ private:
     QPushButton* deleteButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QMenu* windowMenu_ = nullptr;
+    QAction* overlayAction_ = nullptr;
+    EvidencePanel* evidencePanel_ = nullptr;
+    KnowledgeBaseIdentity identity_;
+    /// The reasoning behind the results on screen, a line each.
+    std::vector<std::string> evidence_;
+    /// The first candidate group's structures and nerve levels, outlined after a Diagnosis.
+    FindingsOverlay candidate_;
 };
 
 } // namespace tavrel::app

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "diagnosis/explanation_words.h"
+
+#include <QString>
+#include <QWidget>
+
+class QListWidget;
+class QListWidgetItem;
+
+namespace tavrel::app {
+
+/// The reasoning behind the last Diagnosis, in its own small window beside the dialog so that
+/// the dialog's controls keep their places: the candidates, what rules others out, what cannot
+/// be told apart, the next muscles to sample and the warnings. Choosing a next muscle asks for
+/// its cell to be selected on the diagram.
+class EvidencePanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit EvidencePanel(QWidget* parent);
+
+    /// Shows `words`; an empty explanation says that there is nothing to show yet.
+    void Show(const ExplanationWords& words);
+    /// Forgets the explanation, e.g. when the lists it was found from change.
+    void Clear();
+
+signals:
+    /// A suggested muscle was chosen; `muscle` is its name as the table holds it.
+    void muscleChosen(const QString& muscle);
+    /// The panel was closed from its own title bar.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void AddHeading(const QString& heading);
+    void AddLines(const QString& heading, const std::vector<std::string>& lines);
+    void OnItemChosen(QListWidgetItem* item);
+
+    QListWidget* lines_ = nullptr;
+};
+
+} // namespace tavrel::app

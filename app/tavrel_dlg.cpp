@@ -2,7 +2,7 @@
 
 #include "app/about_dlg.h"
 #include "app/app_icon.h"
-#include "app/candidate_outline.h"
+#include "render/candidate_outline.h"
 #include "app/diagram_frame.h"
 #include "app/evidence_panel.h"
 #include "app/group_frame.h"

@@ -3,6 +3,8 @@
 #include "cli/frame_argument.h"
 #include "cli/knowledge_base.h"
 #include "cli/png_output.h"
+#include "diagnosis/explain.h"
+#include "render/candidate_outline.h"
 #include "render/findings_overlay.h"
 #include "render/svg_canvas.h"
 
@@ -78,8 +80,12 @@ int RunRender(const RenderRequest& request)
     auto findings = ResolveFindings(request.findings, request.path, loaded->table);
     if (!findings)
         return exitRefused;
-    // Without findings the overlay is empty and the picture is the plain diagram.
-    FindingsOverlay overlay{findings->normalMuscles, findings->abnormalMuscles, {}, {}};
+    // As the window shows it after Diagnosis: the findings, and the first candidate group
+    // outlined. Without findings the overlay is empty and the picture is the plain diagram.
+    FindingsOverlay overlay = CandidateOutline(loaded->table,
+        ExplainFindings(loaded->table, findings->normalMuscles, findings->abnormalMuscles));
+    overlay.normal = findings->normalMuscles;
+    overlay.abnormal = findings->abnormalMuscles;
     if (!WritePicture(loaded->diagram, overlay, request.output)) {
         std::cerr << "tavrel-cli: error: cannot write the picture to '" << request.output << "'\n";
         return exitRefused;

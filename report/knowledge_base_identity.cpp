@@ -1,6 +1,8 @@
 #include "report/knowledge_base_identity.h"
 
+#include "knowledge/innervation_reader.h"
 #include "knowledge/line_reader.h"
+#include "knowledge/whole_stream.h"
 #include "report/fingerprint.h"
 
 #include <filesystem>
@@ -10,20 +12,20 @@ namespace tavrel {
 
 namespace {
 
-std::string Trimmed(const std::string& text)
+std::string Trimmed(std::string_view text)
 {
     constexpr std::string_view blanks = " \t\n\v\f\r";
     auto first = text.find_first_not_of(blanks);
     if (first == std::string::npos)
         return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+    return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
 }
 
 // The second line, read with the knowledge base's own line rules.
-std::string DescriptionLine(std::istream& in)
+std::string DescriptionLine(std::string_view text)
 {
-    LineReader lines(in);
-    std::string line;
+    LineReader lines(text);
+    std::string_view line;
     if (!lines.ReadLine(line) || line != "<HEADER>" || !lines.ReadLine(line))
         return {};
     return Trimmed(line);
@@ -36,14 +38,11 @@ std::optional<Diagnostic> IdentifyKnowledgeBase(
 {
     KnowledgeBaseIdentity read;
     read.fileName = std::filesystem::path(path).filename().string();
-    read.description = DescriptionLine(in);
-    in.clear();
-    if (!in.seekg(0))
-        return Diagnostic{path, 0, "cannot read the knowledge base again from its start"};
-    auto fingerprint = FingerprintOf(in);
-    if (!fingerprint)
+    std::string bytes;
+    if (!ReadWholeStream(in, knowledgeBaseSizeLimit, bytes))
         return Diagnostic{path, 0, "cannot read the knowledge base to take its fingerprint"};
-    read.fingerprint = std::move(*fingerprint);
+    read.description = DescriptionLine(bytes);
+    read.fingerprint = FingerprintOf(bytes);
     identity = std::move(read);
     return std::nullopt;
 }

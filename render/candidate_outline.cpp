@@ -1,8 +1,8 @@
-#include "app/candidate_outline.h"
+#include "render/candidate_outline.h"
 
 #include <algorithm>
 
-namespace tavrel::app {
+namespace tavrel {
 
 namespace {
 
@@ -42,4 +42,4 @@ FindingsOverlay CandidateOutline(const InnervationTable& table, const Explanatio
     return outline;
 }
 
-} // namespace tavrel::app
+} // namespace tavrel

@@ -77,11 +77,14 @@ std::string MuscleTooltip(
         for (const std::string& value : table.columns[column].values) {
             if (record >= 0
                 && Flags(table.muscleRecords[static_cast<std::size_t>(record)], position))
-                supply += (supply.empty() ? "" : ", ") + value;
+                supply.append(supply.empty() ? "" : ", ").append(value);
             ++position;
         }
         if (!supply.empty())
-            text += "\n" + ColumnName(table.columns[column].name) + ": " + supply;
+            text.append("\n")
+                .append(ColumnName(table.columns[column].name))
+                .append(": ")
+                .append(supply);
     }
     return text + "\nFinding: " + FindingOf(findings, muscle);
 }

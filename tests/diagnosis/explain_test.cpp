@@ -333,21 +333,23 @@ std::string ProjectivePlane()
         points.push_back({0, 1, a});
     }
     points.push_back({0, 0, 1});
-    auto name = [](const char* stem, std::size_t i) { return stem + std::to_string(i); };
+    auto name = [](const char* stem, std::size_t i) {
+        return std::string(stem).append(std::to_string(i));
+    };
     std::string text = "<HEADER>\n\n<Muscle>";
     for (std::size_t p = 0; p < points.size(); ++p)
-        text += (p ? ", " : "") + name("P", p);
+        text.append(p ? ", " : "").append(name("P", p));
     text += "</Muscle>\n<Peripheral  nerve>N</Peripheral  nerve>\n<Segments>";
     for (std::size_t l = 0; l < points.size(); ++l)
-        text += (l ? ", " : "") + name("L", l);
+        text.append(l ? ", " : "").append(name("L", l));
     text += "</Segments>\n</HEADER>\n<CONTENTS>\n\n";
     for (std::size_t p = 0; p < points.size(); ++p) {
-        text += name("P", p) + ", P";
+        text.append(name("P", p)).append(", P");
         for (std::size_t l = 0; l < points.size(); ++l) {
             const auto& x = points[p];
             const auto& y = points[l];
             if ((x[0] * y[0] + x[1] * y[1] + x[2] * y[2]) % order != 0)
-                text += ", " + name("L", l);
+                text.append(", ").append(name("L", l));
         }
         text += "\n";
     }

@@ -41,16 +41,6 @@ std::string PngBytes(const QImage& image)
     return bytes.toStdString();
 }
 
-std::optional<Diagnostic> WriteTextFile(const std::string& text, const std::string& path)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out)
-        return Diagnostic{path, 0, "cannot write the report"};
-    return std::nullopt;
-}
-
 // A file dialog of this window's kind: Qt's own, so that it looks alike everywhere.
 QString AskForFile(QWidget* parent, const char* title, QFileDialog::AcceptMode mode,
     const QStringList& filters, const char* suffix)
@@ -106,9 +96,9 @@ bool CTavrelDlg::SaveReport(const QString& path)
     if (suffix == "pdf")
         error = WritePdfReport(content, localPath);
     else if (suffix == "html" || suffix == "htm")
-        error = WriteTextFile(HtmlReport(content), localPath);
+        error = WriteReportFile(HtmlReport(content), localPath);
     else if (suffix == "txt")
-        error = WriteTextFile(PlainTextReport(content), localPath);
+        error = WriteReportFile(PlainTextReport(content), localPath);
     else
         error = Diagnostic{localPath, 0, "a report file ends in .pdf, .html or .txt"};
     if (error) {

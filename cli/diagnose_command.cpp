@@ -37,13 +37,9 @@ void PrintJson(const LesionSites& sites)
 
 int RunDiagnose(const DiagnoseRequest& request)
 {
-    auto table = LoadForCommand(request.file);
+    auto table = LoadForDiagnosis(request.file);
     if (!table)
         return exitRefused;
-    if (auto reason = WhyTableCannotBeDiagnosed(*table)) {
-        std::cerr << FormatError({request.file, 0, *reason}) << '\n';
-        return exitRefused;
-    }
     auto findings = ResolveFindings(request.findings, request.file, *table);
     if (!findings)
         return exitRefused;

@@ -5,7 +5,6 @@
 #include "diagnosis/explain.h"
 #include "diagnosis/explain_wording.h"
 #include "diagnosis/result_text.h"
-#include "diagnosis/table_guard.h"
 
 #include <iostream>
 #include <memory>
@@ -249,13 +248,9 @@ void WarnAboutMusclesInBothLists(const TableNames& names, const Explanation& exp
 
 int RunExplain(const ExplainRequest& request)
 {
-    auto table = LoadForCommand(request.file);
+    auto table = LoadForDiagnosis(request.file);
     if (!table)
         return exitRefused;
-    if (auto reason = WhyTableCannotBeDiagnosed(*table)) {
-        std::cerr << FormatError({request.file, 0, *reason}) << '\n';
-        return exitRefused;
-    }
     auto findings = ResolveFindings(request.findings, request.file, *table);
     if (!findings)
         return exitRefused;

@@ -1,5 +1,6 @@
 #include "cli/knowledge_base.h"
 
+#include "diagnosis/table_guard.h"
 #include "diagram/knowledge_base_loader.h"
 
 #include <iostream>
@@ -25,6 +26,18 @@ std::optional<InnervationTable> LoadForCommand(
     if (!loaded)
         return std::nullopt;
     return std::move(loaded->table);
+}
+
+std::optional<InnervationTable> LoadForDiagnosis(const std::string& path)
+{
+    auto table = LoadForCommand(path);
+    if (!table)
+        return std::nullopt;
+    if (auto reason = WhyTableCannotBeDiagnosed(*table)) {
+        std::cerr << FormatError({path, 0, *reason}) << '\n';
+        return std::nullopt;
+    }
+    return table;
 }
 
 } // namespace tavrel::cli

@@ -26,4 +26,8 @@ std::optional<LoadedKnowledgeBase> LoadKnowledgeBaseForCommand(const std::string
 std::optional<InnervationTable> LoadForCommand(
     const std::string& path, std::vector<Diagnostic>* warnings = nullptr);
 
+/// The same for commands that diagnose: also refuses, with its reason, a table that the engine
+/// cannot work on.
+std::optional<InnervationTable> LoadForDiagnosis(const std::string& path);
+
 } // namespace tavrel::cli

@@ -60,27 +60,17 @@ std::string Today()
     return text;
 }
 
-std::optional<Diagnostic> WriteText(const std::string& text, const std::string& path)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out)
-        return Diagnostic{path, 0, "cannot write the report"};
-    return std::nullopt;
-}
-
 // Text needs nothing of Qt; HTML and PDF hold the diagram, which Qt draws.
 std::optional<Diagnostic> WriteReport(
     ReportContent& content, const PlexusDiagram& diagram, const std::string& output)
 {
     switch (*FormatOf(output)) {
     case ReportFormat::text:
-        return WriteText(PlainTextReport(content), output);
+        return WriteReportFile(PlainTextReport(content), output);
     case ReportFormat::html:
         return WithReportOutput([&] {
             content.diagramPng = DiagramPng(diagram);
-            return WriteText(HtmlReport(content), output);
+            return WriteReportFile(HtmlReport(content), output);
         });
     case ReportFormat::pdf:
         return WithReportOutput([&] {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "knowledge/diagnostic.h"
 #include "report/report_content.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,5 +25,8 @@ std::string HtmlReport(const ReportContent& content);
 /// The same with the diagram's image taken from `diagramSource` (for a document that supplies
 /// the image itself); no image when it is empty.
 std::string HtmlReport(const ReportContent& content, std::string_view diagramSource);
+
+/// Writes a report's text (plain or HTML) to `path`; the refusal names the file when it cannot.
+std::optional<Diagnostic> WriteReportFile(const std::string& text, const std::string& path);
 
 } // namespace tavrel

@@ -2,7 +2,6 @@
 
 #include "app/about_dlg.h"
 #include "app/app_icon.h"
-#include "render/candidate_outline.h"
 #include "app/diagram_frame.h"
 #include "app/evidence_panel.h"
 #include "app/group_frame.h"
@@ -18,6 +17,7 @@
 #include "diagram/knowledge_base_loader.h"
 #include "diagram/label_tooltip.h"
 #include "knowledge/diagnostic.h"
+#include "render/candidate_outline.h"
 #include "render/picking.h"
 
 #include <QCloseEvent>

@@ -3,9 +3,19 @@
 # The commands of tavrel-cli, each with its options. A new command is added here.
 declare -gA _tavrel_cli_options=(
     [check]=""
-    [diagnose]="--normal --abnormal --json"
+    [diagnose]="--normal --abnormal --findings --json"
+    [explain]="--normal --abnormal --findings --json"
     [inspect]="--frame"
-    [render]="-o --frame"
+    [render]="-o --frame --normal --abnormal --findings"
+    [save-findings]="--normal --abnormal -o"
+    [report]="--normal --abnormal --findings -o --date"
+)
+
+# What -o writes, by command: the ending chooses the format.
+declare -gA _tavrel_cli_outputs=(
+    [render]='@(svg|png)'
+    [save-findings]='json'
+    [report]='@(pdf|html|txt)'
 )
 
 _tavrel_cli()
@@ -27,7 +37,15 @@ _tavrel_cli()
             return
             ;;
         -o | --output)
-            _filedir '@(svg|png)'
+            _filedir "${_tavrel_cli_outputs[$command]}"
+            return
+            ;;
+        --findings)
+            _filedir json
+            return
+            ;;
+        --date)
+            # Any text; the report prints it as given.
             return
             ;;
         --normal | --abnormal)

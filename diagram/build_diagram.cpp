@@ -13,10 +13,9 @@ namespace tavrel {
 
 namespace {
 
-void StoreLists(PlexusDiagram& diagram, std::vector<InnervationRow> rows,
-    std::vector<HeaderColumn> columns, std::vector<std::string> columnValues)
+void StoreLists(PlexusDiagram& diagram, std::vector<HeaderColumn> columns,
+    std::vector<std::string> columnValues)
 {
-    diagram.rows = std::move(rows);
     diagram.columns = std::move(columns);
     diagram.columnValues = std::move(columnValues);
 }
@@ -49,16 +48,16 @@ void CreateNodes(PlexusDiagram& diagram)
 
 } // namespace
 
-void BuildDiagram(PlexusDiagram& diagram, std::vector<InnervationRow> rows,
+void BuildDiagram(PlexusDiagram& diagram, const std::vector<InnervationRow>& rows,
     std::vector<HeaderColumn> columns, std::vector<std::string> columnValues,
     const std::function<void()>& requestRepaint)
 {
-    StoreLists(diagram, std::move(rows), std::move(columns), std::move(columnValues));
+    StoreLists(diagram, std::move(columns), std::move(columnValues));
     ComputeColumnStarts(diagram);
     ProvideBundleColours(diagram);
     CreateNodes(diagram);
-    NameNodes(diagram);
-    LinkRows(diagram);
+    NameNodes(diagram, rows);
+    LinkRows(diagram, rows);
     CollectLevel1Muscles(diagram);
     NormaliseBranches(diagram);
     SortDiagramLists(diagram);

@@ -40,7 +40,7 @@ public:
         , muscles_(diagram)
     { }
 
-    void LinkRow(std::int32_t row);
+    void LinkRow(const InnervationRow& row);
 
 private:
     void LinkMuscleToLevel1(std::int32_t muscle, std::int32_t key, Positions flagged);
@@ -66,14 +66,13 @@ private:
     std::unordered_set<MemberSlot, MemberSlotHash> members_;
 };
 
-void RowLinker::LinkRow(std::int32_t row)
+void RowLinker::LinkRow(const InnervationRow& row)
 {
-    const InnervationRow& line = diagram_.rows[static_cast<std::size_t>(row)];
-    std::int32_t muscle = muscles_.Find(line.muscle);
+    std::int32_t muscle = muscles_.Find(row.muscle);
     if (muscle < 0)
         return; // the reader refuses such rows; a row without a muscle node draws nothing
-    std::int32_t key = diagram_.RowKey(row);
-    Positions flagged = line.flags.SetPositions();
+    Positions flagged = row.flags.SetPositions();
+    std::int32_t key = diagram_.MuscleCount() + (flagged.empty() ? -1 : flagged.back());
     LinkMuscleToLevel1(muscle, key, flagged);
     for (std::int32_t level = 1; level < diagram_.LevelCount(); ++level)
         LinkLevelToDeeper(level, key, flagged);
@@ -133,14 +132,14 @@ std::size_t RowLinker::BundleOf(std::int32_t node, std::int32_t key)
 
 } // namespace
 
-void NameNodes(PlexusDiagram& diagram)
+void NameNodes(PlexusDiagram& diagram, const std::vector<InnervationRow>& rows)
 {
     auto muscleCount = static_cast<std::size_t>(diagram.MuscleCount());
     for (std::size_t position = 0; position < diagram.columnValues.size(); ++position)
         diagram.nodes[muscleCount + position].name = diagram.columnValues[position];
 
     MuscleLookup muscles(diagram);
-    for (const InnervationRow& row : diagram.rows) {
+    for (const InnervationRow& row : rows) {
         std::int32_t muscle = muscles.Find(row.muscle);
         if (muscle < 0)
             continue;
@@ -150,11 +149,11 @@ void NameNodes(PlexusDiagram& diagram)
     }
 }
 
-void LinkRows(PlexusDiagram& diagram)
+void LinkRows(PlexusDiagram& diagram, const std::vector<InnervationRow>& rows)
 {
     RowLinker linker(diagram);
-    for (std::size_t row = 0; row < diagram.rows.size(); ++row)
-        linker.LinkRow(static_cast<std::int32_t>(row));
+    for (const InnervationRow& row : rows)
+        linker.LinkRow(row);
 }
 
 void CollectLevel1Muscles(PlexusDiagram& diagram)

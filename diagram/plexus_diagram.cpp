@@ -68,10 +68,4 @@ std::int32_t PlexusDiagram::FindLevel1Node(const std::string& name) const
     return end;
 }
 
-std::int32_t PlexusDiagram::RowKey(std::int32_t row) const
-{
-    const auto& named = rows[static_cast<std::size_t>(row)].flags.SetPositions();
-    return MuscleCount() + (named.empty() ? -1 : named.back());
-}
-
 } // namespace tavrel

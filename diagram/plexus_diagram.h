@@ -52,9 +52,9 @@ using FrameRect = Rect;
 inline constexpr FrameRect normalPictureFrame{0, 0, 1135, 502};
 
 /// The innervation diagram: levels of nodes (muscles, nerves, cords, trunks, segments), the
-/// bundles of lines between them and the pixel geometry of every node.
+/// bundles of lines between them and the pixel geometry of every node. The rows it is built
+/// from are read during the build and not kept: the table holds them.
 struct PlexusDiagram {
-    std::vector<InnervationRow> rows;
     std::vector<HeaderColumn> columns;
     std::vector<std::string> columnValues;
     /// Running sums of the value counts of the columns after the first that have values.
@@ -81,8 +81,6 @@ struct PlexusDiagram {
     std::int32_t FindBundle(std::int32_t node, std::int32_t key) const;
     /// First level-1 node named `name`; `LevelEnd(1)` when there is none.
     std::int32_t FindLevel1Node(const std::string& name) const;
-    /// Node of the row's last flagged value; `MuscleCount() - 1` for a row that flags nothing.
-    std::int32_t RowKey(std::int32_t row) const;
 };
 
 } // namespace tavrel

@@ -1,48 +1,41 @@
 // Loading hostile knowledge bases the way the window does (read, build, lay out): files of
-// 25 to 100 MB and a single line of 50 MB. Besides the time, each reports the process's peak
-// resident memory (VmHWM) in MB next to the file's size: `peak_rss_MB` since the file's text
-// was made (the text itself included, as a file's pages would be), `made_rss_MB` before that
-// since the process started. The peak belongs to the whole process, so run one benchmark per
-// process to read it:
+// 25 to 100 MB and a single line of 50 MB, each written to a temporary file and loaded from
+// it. Besides the time, each reports the process's peak resident memory (VmHWM) in MB next to
+// the file's size: `peak_rss_MB` since the file was written and its text freed (the file's
+// pages stay in the page cache, outside the process, as for any file the window opens),
+// `made_rss_MB` before that since the process started. The peak belongs to the whole process,
+// so run one benchmark per process to read it:
 //   tavrel-bench --benchmark_filter='LoadLargeKnowledgeBase/100'
 #include "diagram/knowledge_base_loader.h"
 #include "generated_kb.h"
 
 #include <benchmark/benchmark.h>
+#include <filesystem>
 #include <fstream>
-#include <streambuf>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
 using tavrel::testing::GenerateKnowledgeBase;
 using tavrel::testing::KbShape;
 
-// Reads a string in place, so that the benchmark holds the file's bytes once. Like a file, it
-// can tell its size.
-class StringViewBuffer : public std::streambuf {
+// A file in the temporary directory, removed when it goes.
+class TemporaryFile {
 public:
-    explicit StringViewBuffer(const std::string& text)
+    explicit TemporaryFile(const std::string& text)
+        : path_(std::filesystem::temp_directory_path()
+            / ("tavrel-hostile-" + std::to_string(::getpid()) + ".txt"))
     {
-        char* begin = const_cast<char*>(text.data()); // only ever read
-        setg(begin, begin, begin + text.size());
+        std::ofstream(path_, std::ios::binary) << text;
     }
+    ~TemporaryFile() { std::filesystem::remove(path_); }
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    std::string Path() const { return path_.string(); }
 
-protected:
-    pos_type seekoff(off_type offset, std::ios::seekdir from, std::ios::openmode) override
-    {
-        off_type base = from == std::ios::beg ? 0
-            : from == std::ios::cur           ? gptr() - eback()
-                                              : egptr() - eback();
-        return seekpos(pos_type(base + offset), std::ios::in);
-    }
-    pos_type seekpos(pos_type position, std::ios::openmode) override
-    {
-        if (position < 0 || position > egptr() - eback())
-            return pos_type(off_type(-1));
-        setg(eback(), eback() + off_type(position), egptr());
-        return position;
-    }
+private:
+    std::filesystem::path path_;
 };
 
 double PeakResidentMegabytes()
@@ -63,25 +56,26 @@ void ResetPeakResidentMemory()
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
-void LoadOnce(benchmark::State& state, const std::string& text, bool refused = false)
+void LoadOnce(benchmark::State& state, std::string text, bool refused = false)
 {
+    const TemporaryFile file(text);
+    const auto bytes = static_cast<std::int64_t>(text.size());
+    std::string().swap(text);
     state.counters["made_rss_MB"] = PeakResidentMegabytes();
     ResetPeakResidentMemory();
     for (auto _ : state) {
-        StringViewBuffer buffer(text);
-        std::istream in(&buffer);
         tavrel::InnervationTable table;
         tavrel::PlexusDiagram diagram;
         diagram.frameRect = tavrel::normalPictureFrame;
-        auto error = tavrel::LoadKnowledgeBase(in, "hostile.txt", table, diagram);
+        auto error = tavrel::LoadKnowledgeBase(file.Path(), table, diagram);
         if (error.has_value() != refused) {
             state.SkipWithError(error ? tavrel::FormatError(*error).c_str() : "accepted");
             break;
         }
         benchmark::DoNotOptimize(diagram);
     }
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
-    state.counters["file_MB"] = static_cast<double>(text.size()) / 1e6;
+    state.SetBytesProcessed(state.iterations() * bytes);
+    state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
     state.counters["peak_rss_MB"] = PeakResidentMegabytes();
 }
 
@@ -89,13 +83,13 @@ void LoadOnce(benchmark::State& state, const std::string& text, bool refused = f
 void LoadLargeKnowledgeBase(benchmark::State& state)
 {
     const int rowsPerMuscle = static_cast<int>(state.range(0)) * 9 / 10;
-    const std::string text = GenerateKnowledgeBase({.muscles = 20'000,
+    std::string text = GenerateKnowledgeBase({.muscles = 20'000,
         .nerves = 50,
         .cords = 3,
         .trunks = 3,
         .segments = 7,
         .rowsPerMuscle = rowsPerMuscle});
-    LoadOnce(state, text);
+    LoadOnce(state, std::move(text));
 }
 BENCHMARK(LoadLargeKnowledgeBase)
     ->Arg(25)
@@ -108,12 +102,12 @@ BENCHMARK(LoadLargeKnowledgeBase)
 void LoadFiftyMegabyteLine(benchmark::State& state)
 {
     const std::string longName(50'000'000, 'X');
-    const std::string text = "<HEADER>\nspare\n<Muscle>DELTOID</Muscle><Peripheral  nerve>AXILLARY"
-                             "</Peripheral  nerve><Segments>C5, "
+    std::string text = "<HEADER>\nspare\n<Muscle>DELTOID</Muscle><Peripheral  nerve>AXILLARY"
+                       "</Peripheral  nerve><Segments>C5, "
         + longName
         + "</Segments>\n</HEADER>\n<CONTENTS>\nspare\nDELTOID, DEL, AXILLARY, C5\n"
           "</CONTENTS>\n";
-    LoadOnce(state, text);
+    LoadOnce(state, std::move(text));
 }
 BENCHMARK(LoadFiftyMegabyteLine)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -121,8 +115,7 @@ BENCHMARK(LoadFiftyMegabyteLine)->Unit(benchmark::kMillisecond)->Iterations(2);
 // a carriage return alone ends no line). Refused on line 1.
 void RefuseControlCharacters(benchmark::State& state)
 {
-    const std::string text(100'000'000, static_cast<char>(state.range(0)));
-    LoadOnce(state, text, true);
+    LoadOnce(state, std::string(100'000'000, static_cast<char>(state.range(0))), true);
 }
 BENCHMARK(RefuseControlCharacters)
     ->Arg('\0')

@@ -62,9 +62,11 @@ std::string SizeLimitExceeded(std::uint64_t sizeLimit)
 
 class FileReading {
 public:
-    FileReading(
-        std::string_view text, const std::string& fileName, std::vector<Diagnostic>* warnings)
-        : lines_(text)
+    // `fileSize`, when known, lets the rows' storage be sized from the bytes read so far.
+    FileReading(LineReader& lines, std::optional<std::uint64_t> fileSize,
+        const std::string& fileName, std::vector<Diagnostic>* warnings)
+        : lines_(lines)
+        , fileSize_(fileSize)
         , fileName_(fileName)
         , warnings_(warnings)
     { }
@@ -86,7 +88,8 @@ private:
     }
     void Warn(std::int64_t line, std::string message);
 
-    LineReader lines_;
+    LineReader& lines_;
+    std::optional<std::uint64_t> fileSize_;
     std::string_view line_;
     const std::string& fileName_;
     std::vector<Diagnostic>* warnings_;
@@ -96,7 +99,7 @@ private:
     std::vector<std::string_view> fields_;
     ContentRowScratch rowScratch_;
     std::int64_t firstRowLine_ = 0; // each later content line is a row, or the load stops there
-    std::size_t contentsBytes_ = 0; // from the first content line to the end of the file
+    std::uint64_t contentsStart_ = 0; // bytes before the first content line
     std::optional<VocabularyIndex> vocabulary_;
 };
 
@@ -177,7 +180,7 @@ std::optional<Diagnostic> FileReading::ReadContents(InnervationTable& table)
     std::int64_t contentsLine = lines_.LineNumber();
     lines_.ReadLine(line_); // the line after the contents tag is free text
     firstRowLine_ = contentsLine + 2;
-    contentsBytes_ = lines_.Rest().size();
+    contentsStart_ = lines_.BytesConsumed();
     while (lines_.ReadLine(line_) && line_ != contentsEndTag) {
         if (auto error = ReadContentLine(table))
             return error;
@@ -221,16 +224,18 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
 
 // Grows `rows` to the count the bytes read so far predict for the whole contents section, so
 // that a large file moves its rows about once instead of at every doubling. The step is
-// bounded, since the first lines need not be typical of the rest.
+// bounded, since the first lines need not be typical of the rest; a stream of unknown size
+// grows by the least step.
 void FileReading::MakeRoomForRow(std::vector<InnervationRow>& rows) const
 {
     if (rows.size() < rows.capacity())
         return;
-    std::size_t consumed = contentsBytes_ - lines_.Rest().size();
+    std::uint64_t consumed = lines_.BytesConsumed() - contentsStart_;
     std::size_t predicted = rows.size() + 1;
-    if (consumed > 0) {
+    if (consumed > 0 && fileSize_ && *fileSize_ > contentsStart_) {
         double perByte = static_cast<double>(rows.size() + 1) / static_cast<double>(consumed);
-        predicted = static_cast<std::size_t>(perByte * static_cast<double>(contentsBytes_));
+        predicted
+            = static_cast<std::size_t>(perByte * static_cast<double>(*fileSize_ - contentsStart_));
     }
     predicted += predicted / 16;
     std::size_t least = rows.size() + rows.size() / 8 + 16;
@@ -286,12 +291,20 @@ void FileReading::WarnAboutRepeatedValues(const InnervationTable& table)
 std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, std::istream& in,
     const std::string& fileName, std::vector<Diagnostic>* warnings, std::uint64_t sizeLimit)
 {
-    std::string text;
-    if (!ReadWholeStream(in, sizeLimit, text))
+    std::optional<std::uint64_t> fileSize = BytesLeftIn(in);
+    if (fileSize && *fileSize > sizeLimit)
         return Diagnostic{fileName, 0, SizeLimitExceeded(sizeLimit)};
+    LineReader lines(in, sizeLimit);
     InnervationTable fresh;
     std::vector<Diagnostic> found;
-    if (auto error = FileReading(text, fileName, &found).Read(fresh))
+    auto error = FileReading(lines, fileSize, fileName, &found).Read(fresh);
+    // Only the whole of a stream of unknown size tells whether it was too large, and that
+    // refusal comes first, as for a file.
+    if (!fileSize)
+        lines.SkipToEnd();
+    if (lines.PassedLimit())
+        return Diagnostic{fileName, 0, SizeLimitExceeded(sizeLimit)};
+    if (error)
         return error;
     table = std::move(fresh);
     if (warnings)

@@ -4,19 +4,6 @@ namespace tavrel {
 
 namespace {
 
-// Bytes left between the stream's position and its end; -1 when the stream cannot seek.
-std::streamoff BytesLeft(std::istream& in)
-{
-    const std::istream::pos_type unknown(-1);
-    std::istream::pos_type start = in.tellg();
-    if (start == unknown)
-        return -1;
-    std::istream::pos_type end = in.seekg(0, std::ios::end) ? in.tellg() : unknown;
-    in.clear(); // a failed seek leaves the stream where it was, but failed
-    in.seekg(start);
-    return end == unknown ? -1 : end - start;
-}
-
 void ReadMeasured(std::istream& in, std::uint64_t size, std::string& bytes)
 {
     bytes.resize(static_cast<std::size_t>(size));
@@ -43,15 +30,29 @@ bool ReadInBlocks(std::istream& in, std::uint64_t sizeLimit, std::string& bytes)
 
 } // namespace
 
+std::optional<std::uint64_t> BytesLeftIn(std::istream& in)
+{
+    const std::istream::pos_type unknown(-1);
+    std::istream::pos_type start = in.tellg();
+    if (start == unknown)
+        return std::nullopt;
+    std::istream::pos_type end = in.seekg(0, std::ios::end) ? in.tellg() : unknown;
+    in.clear(); // a failed seek leaves the stream where it was, but failed
+    in.seekg(start);
+    if (end == unknown || end < start)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(end - start);
+}
+
 bool ReadWholeStream(std::istream& in, std::uint64_t sizeLimit, std::string& bytes)
 {
     bytes.clear();
-    std::streamoff left = BytesLeft(in);
-    if (left < 0)
+    std::optional<std::uint64_t> left = BytesLeftIn(in);
+    if (!left)
         return ReadInBlocks(in, sizeLimit, bytes);
-    if (static_cast<std::uint64_t>(left) > sizeLimit)
+    if (*left > sizeLimit)
         return false;
-    ReadMeasured(in, static_cast<std::uint64_t>(left), bytes);
+    ReadMeasured(in, *left, bytes);
     return true;
 }
 

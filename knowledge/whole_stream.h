@@ -2,9 +2,14 @@
 
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <string>
 
 namespace tavrel {
+
+/// The bytes left between the stream's position and its end, for a stream that can tell (a
+/// file); nullopt for one that cannot (a pipe).
+std::optional<std::uint64_t> BytesLeftIn(std::istream& in);
 
 /// Reads what is left of `in` in one piece into `bytes`. A stream that can tell its size (a
 /// file) is measured first, so that one larger than `sizeLimit` is refused before any of it is

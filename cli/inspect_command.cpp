@@ -26,13 +26,17 @@ Json ColumnsJson(const std::vector<HeaderColumn>& columns)
     return list;
 }
 
-Json RowsJson(const std::vector<InnervationRow>& rows)
+Json RowJson(const InnervationRow& row)
+{
+    return {{"muscle", row.muscle}, {"annotation", row.annotation}, {"flags", row.flags.Dense()}};
+}
+
+// The content rows or the muscle records.
+template <typename Rows> Json RowsJson(const Rows& rows)
 {
     Json list = Json::array();
-    for (const InnervationRow& row : rows) {
-        list.push_back(
-            {{"muscle", row.muscle}, {"annotation", row.annotation}, {"flags", row.flags.Dense()}});
-    }
+    for (const InnervationRow& row : rows)
+        list.push_back(RowJson(row));
     return list;
 }
 

@@ -48,7 +48,7 @@ void CreateNodes(PlexusDiagram& diagram)
 
 } // namespace
 
-void BuildDiagram(PlexusDiagram& diagram, const std::vector<InnervationRow>& rows,
+void BuildDiagram(PlexusDiagram& diagram, const ContentRows& rows,
     std::vector<HeaderColumn> columns, std::vector<std::string> columnValues,
     const std::function<void()>& requestRepaint)
 {

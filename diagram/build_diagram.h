@@ -15,7 +15,7 @@ namespace tavrel {
 /// `requestRepaint` when given. The lists must come from a table the reader accepted; the
 /// diagram keeps the columns and values but not the rows. Nothing of a previous build survives
 /// except `frameRect` and the style.
-void BuildDiagram(PlexusDiagram& diagram, const std::vector<InnervationRow>& rows,
+void BuildDiagram(PlexusDiagram& diagram, const ContentRows& rows,
     std::vector<HeaderColumn> columns, std::vector<std::string> columnValues,
     const std::function<void()>& requestRepaint = {});
 

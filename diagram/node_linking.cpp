@@ -40,7 +40,7 @@ public:
         , muscles_(diagram)
     { }
 
-    void LinkRow(const InnervationRow& row);
+    void LinkRow(const RowView& row);
 
 private:
     void LinkMuscleToLevel1(std::int32_t muscle, std::int32_t key, Positions flagged);
@@ -66,12 +66,12 @@ private:
     std::unordered_set<MemberSlot, MemberSlotHash> members_;
 };
 
-void RowLinker::LinkRow(const InnervationRow& row)
+void RowLinker::LinkRow(const RowView& row)
 {
     std::int32_t muscle = muscles_.Find(row.muscle);
     if (muscle < 0)
         return; // the reader refuses such rows; a row without a muscle node draws nothing
-    Positions flagged = row.flags.SetPositions();
+    Positions flagged = row.flags;
     std::int32_t key = diagram_.MuscleCount() + (flagged.empty() ? -1 : flagged.back());
     LinkMuscleToLevel1(muscle, key, flagged);
     for (std::int32_t level = 1; level < diagram_.LevelCount(); ++level)
@@ -132,14 +132,15 @@ std::size_t RowLinker::BundleOf(std::int32_t node, std::int32_t key)
 
 } // namespace
 
-void NameNodes(PlexusDiagram& diagram, const std::vector<InnervationRow>& rows)
+void NameNodes(PlexusDiagram& diagram, const ContentRows& rows)
 {
     auto muscleCount = static_cast<std::size_t>(diagram.MuscleCount());
     for (std::size_t position = 0; position < diagram.columnValues.size(); ++position)
         diagram.nodes[muscleCount + position].name = diagram.columnValues[position];
 
     MuscleLookup muscles(diagram);
-    for (const InnervationRow& row : rows) {
+    for (std::size_t position = 0; position < rows.size(); ++position) {
+        RowView row = rows.View(position);
         std::int32_t muscle = muscles.Find(row.muscle);
         if (muscle < 0)
             continue;
@@ -149,11 +150,11 @@ void NameNodes(PlexusDiagram& diagram, const std::vector<InnervationRow>& rows)
     }
 }
 
-void LinkRows(PlexusDiagram& diagram, const std::vector<InnervationRow>& rows)
+void LinkRows(PlexusDiagram& diagram, const ContentRows& rows)
 {
     RowLinker linker(diagram);
-    for (const InnervationRow& row : rows)
-        linker.LinkRow(row);
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        linker.LinkRow(rows.View(row));
 }
 
 void CollectLevel1Muscles(PlexusDiagram& diagram)

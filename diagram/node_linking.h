@@ -1,15 +1,13 @@
 #pragma once
 
 #include "diagram/plexus_diagram.h"
-#include "knowledge/innervation_table.h"
-
-#include <vector>
+#include "knowledge/content_rows.h"
 
 namespace tavrel {
 
 /// Names every node after its value of `columnValues`, and gives every muscle node the
 /// annotation of the first row of that muscle whose annotation is not empty.
-void NameNodes(PlexusDiagram& diagram, const std::vector<InnervationRow>& rows);
+void NameNodes(PlexusDiagram& diagram, const ContentRows& rows);
 
 /// Joins the nodes by lines, row by row in `rows` order: each muscle to the level-1 values its
 /// row names, and the first value a row names in each level to the values it names in the next
@@ -17,7 +15,7 @@ void NameNodes(PlexusDiagram& diagram, const std::vector<InnervationRow>& rows);
 /// then lists it among its `branches`). Lines of one key reaching one node form one bundle: a
 /// row's key is the node of the last value it names (the last muscle's node for a row that
 /// names nothing).
-void LinkRows(PlexusDiagram& diagram, const std::vector<InnervationRow>& rows);
+void LinkRows(PlexusDiagram& diagram, const ContentRows& rows);
 
 /// Fills `muscles` of every level-1 node with the muscles of its bundles, each once.
 void CollectLevel1Muscles(PlexusDiagram& diagram);

@@ -4,6 +4,7 @@
 #include "knowledge/normalise_name.h"
 #include "knowledge/tokens.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -45,10 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (fields.size() < 2)
         return 0;
 
-    tavrel::ParsedRow parsed = tavrel::ParseContentRow(fields, vocabulary, columnValues.size());
-    Require(parsed.row.muscle == tavrel::NormaliseName(fields[0]), "field 1 is the muscle");
-    Require(parsed.row.annotation == tavrel::NormaliseName(fields[1]), "field 2 is the label");
-    Require(parsed.row.flags.size() == columnValues.size(), "one flag per vocabulary entry");
+    tavrel::ContentRowScratch scratch;
+    tavrel::ParsedRow parsed = tavrel::ParseContentRow(fields, vocabulary, scratch);
+    Require(parsed.muscle == tavrel::NormaliseName(fields[0]), "field 1 is the muscle");
+    Require(parsed.annotation == tavrel::NormaliseName(fields[1]), "field 2 is the label");
+    const auto flags = tavrel::FlagList::FromPositions(
+        columnValues.size(), {parsed.flags.begin(), parsed.flags.end()});
+    Require(std::ranges::equal(flags.SetPositions(), parsed.flags),
+        "the named positions are ascending, distinct and within the vocabulary");
 
     // Every flag is the first position of a field's name, and every known field sets one.
     std::vector<std::int32_t> expected(columnValues.size(), 0);
@@ -63,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         else
             expected[position] = 1;
     }
-    Require(parsed.row.flags.Dense() == expected, "flags mark the first match of each field");
+    Require(flags.Dense() == expected, "flags mark the first match of each field");
     Require(parsed.unknownSupplies.size() == unknown, "every unknown field is reported");
     return 0;
 }

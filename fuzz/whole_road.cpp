@@ -96,14 +96,14 @@ void CheckAcceptedTable(const InnervationTable& table)
     Require(vocabulary == table.columnValues.size(), "columnValues joins columns 1 .. last");
     Require(table.muscleRecords.size() == table.columns.front().values.size(),
         "one muscle record per muscle");
-    for (const auto* rows : {&table.rows, &table.muscleRecords}) {
-        for (const InnervationRow& row : *rows) {
-            Require(row.flags.size() == vocabulary, "one flag per vocabulary entry");
-            for (std::int32_t position : row.flags.SetPositions())
-                Require(position >= 0 && static_cast<std::size_t>(position) < vocabulary,
-                    "flag positions lie in the vocabulary");
-        }
-    }
+    auto requireFlagsInVocabulary = [vocabulary](const InnervationRow& row) {
+        Require(row.flags.size() == vocabulary, "one flag per vocabulary entry");
+        for (std::int32_t position : row.flags.SetPositions())
+            Require(position >= 0 && static_cast<std::size_t>(position) < vocabulary,
+                "flag positions lie in the vocabulary");
+    };
+    std::ranges::for_each(table.rows, requireFlagsInVocabulary);
+    std::ranges::for_each(table.muscleRecords, requireFlagsInVocabulary);
 }
 
 bool IsNode(const PlexusDiagram& diagram, std::int32_t node)

@@ -8,23 +8,16 @@
 namespace tavrel {
 
 ParsedRow ParseContentRow(const std::vector<std::string_view>& fields,
-    const VocabularyIndex& vocabulary, std::size_t vocabularySize)
-{
-    ContentRowScratch scratch;
-    return ParseContentRow(fields, vocabulary, vocabularySize, scratch);
-}
-
-ParsedRow ParseContentRow(const std::vector<std::string_view>& fields,
-    const VocabularyIndex& vocabulary, std::size_t vocabularySize, ContentRowScratch& scratch)
+    const VocabularyIndex& vocabulary, ContentRowScratch& scratch)
 {
     assert(fields.size() >= 2 && "a content row needs the muscle and its label");
     ParsedRow parsed;
-    parsed.row.muscle = NormaliseName(fields[0]);
-    parsed.row.annotation = NormaliseName(fields[1]);
+    parsed.muscle = NormaliseNameView(fields[0], scratch.muscle);
+    parsed.annotation = NormaliseNameView(fields[1], scratch.annotation);
     std::vector<std::int32_t>& named = scratch.named;
     named.clear();
     for (std::size_t field = 2; field < fields.size(); ++field) {
-        std::string_view supply = NormaliseNameView(fields[field], scratch.upperCase);
+        std::string_view supply = NormaliseNameView(fields[field], scratch.supply);
         std::int32_t position = vocabulary.Find(supply);
         if (position < 0)
             parsed.unknownSupplies.emplace_back(supply);
@@ -33,7 +26,7 @@ ParsedRow ParseContentRow(const std::vector<std::string_view>& fields,
     }
     std::ranges::sort(named);
     named.erase(std::unique(named.begin(), named.end()), named.end());
-    parsed.row.flags = FlagList::FromSortedPositions(vocabularySize, named);
+    parsed.flags = FlagPositions(named.data(), named.size());
     return parsed;
 }
 

@@ -141,15 +141,22 @@ void FlagList::Set(std::size_t position)
 void FlagList::Include(const FlagList& other)
 {
     count_ = std::max(count_, other.count_);
-    if (setCount_ + other.setCount_ <= 2 * inPlace) { // the common case, without allocating
+    Include(other.SetPositions());
+}
+
+void FlagList::Include(FlagPositions positions)
+{
+    assert((positions.empty() || static_cast<std::size_t>(positions.back()) < count_)
+        && "flag position beyond the vocabulary");
+    if (setCount_ + positions.size() <= 2 * inPlace) { // the common case, without allocating
         std::int32_t both[2 * inPlace];
-        auto end = std::ranges::set_union(SetPositions(), other.SetPositions(), both).out;
+        auto end = std::ranges::set_union(SetPositions(), positions, both).out;
         Assign({both, end});
         return;
     }
     std::vector<std::int32_t> both;
-    both.reserve(setCount_ + other.setCount_);
-    std::ranges::set_union(SetPositions(), other.SetPositions(), std::back_inserter(both));
+    both.reserve(setCount_ + positions.size());
+    std::ranges::set_union(SetPositions(), positions, std::back_inserter(both));
     Assign(both);
 }
 

@@ -51,6 +51,8 @@ public:
     void Set(std::size_t position);
     /// Names every entry that `other` names as well (the union of two rows).
     void Include(const FlagList& other);
+    /// Names every entry of `positions` (ascending, distinct, each below `size()`) as well.
+    void Include(FlagPositions positions);
 
     /// The named positions, ascending.
     FlagPositions SetPositions() const { return {Data(), setCount_}; }

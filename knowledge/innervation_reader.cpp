@@ -77,7 +77,7 @@ private:
     std::optional<Diagnostic> ReadHeader(InnervationTable& table);
     std::optional<Diagnostic> ReadContents(InnervationTable& table);
     std::optional<Diagnostic> ReadContentLine(InnervationTable& table);
-    void MakeRoomForRow(std::vector<InnervationRow>& rows) const;
+    void MakeRoomForRow(ContentRows& rows) const;
     void MergeAndReview(InnervationTable& table);
     void WarnAboutRepeatedValues(const InnervationTable& table);
     void WarnAboutMusclesWithoutRows(const InnervationTable& table);
@@ -159,6 +159,7 @@ std::optional<Diagnostic> FileReading::ReadHeader(InnervationTable& table)
         table.columnValues.insert(table.columnValues.end(), values.begin(), values.end());
     }
     vocabulary_.emplace(table.columnValues);
+    table.rows = ContentRows(table.columnValues.size());
     const auto& muscles = table.columns.front().values;
     musclePosition_ = FirstPositionIndex(muscles);
     muscleHasRow_.assign(muscles.size(), false);
@@ -200,14 +201,14 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
         return ErrorAt(
             lineNumber, "content line has 1 field; a row needs the muscle and its label");
     }
-    ParsedRow parsed
-        = ParseContentRow(fields_, *vocabulary_, table.columnValues.size(), rowScratch_);
+    ParsedRow parsed = ParseContentRow(fields_, *vocabulary_, rowScratch_);
     // The rows of a muscle stand together, so most rows name the muscle of the row before.
-    if (table.rows.empty() || table.rows.back().muscle != parsed.row.muscle) {
-        std::int32_t muscle = musclePosition_.Find(parsed.row.muscle);
+    ContentRows& rows = table.rows;
+    if (rows.empty() || rows.View(rows.size() - 1).muscle != parsed.muscle) {
+        std::int32_t muscle = musclePosition_.Find(parsed.muscle);
         if (muscle < 0) {
             return ErrorAt(lineNumber,
-                "muscle " + Quoted(parsed.row.muscle)
+                "muscle " + Quoted(parsed.muscle)
                     + " is not listed in the muscle column of the header, so it cannot be "
                       "placed");
         }
@@ -217,8 +218,8 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
         Warn(lineNumber,
             "supply " + Quoted(unknown) + " names no structure of the header; it is ignored");
     }
-    MakeRoomForRow(table.rows);
-    table.rows.push_back(std::move(parsed.row));
+    MakeRoomForRow(rows);
+    rows.Append(parsed.muscle, parsed.annotation, parsed.flags);
     return std::nullopt;
 }
 
@@ -226,7 +227,7 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
 // that a large file moves its rows about once instead of at every doubling. The step is
 // bounded, since the first lines need not be typical of the rest; a stream of unknown size
 // grows by the least step.
-void FileReading::MakeRoomForRow(std::vector<InnervationRow>& rows) const
+void FileReading::MakeRoomForRow(ContentRows& rows) const
 {
     if (rows.size() < rows.capacity())
         return;
@@ -240,7 +241,12 @@ void FileReading::MakeRoomForRow(std::vector<InnervationRow>& rows) const
     predicted += predicted / 16;
     std::size_t least = rows.size() + rows.size() / 8 + 16;
     std::size_t most = 8 * rows.size() + 64;
-    rows.reserve(std::clamp(predicted, least, most));
+    std::size_t rowCount = std::clamp(predicted, least, most);
+    // The named positions grow with the rows, at the rate seen so far.
+    double flagsPerRow = rows.empty()
+        ? 4.0
+        : static_cast<double>(rows.FlagTotal()) / static_cast<double>(rows.size());
+    rows.Reserve(rowCount, static_cast<std::size_t>(flagsPerRow * static_cast<double>(rowCount)));
 }
 
 void FileReading::MergeAndReview(InnervationTable& table)

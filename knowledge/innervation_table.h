@@ -1,20 +1,12 @@
 #pragma once
 
-#include "knowledge/flag_list.h"
+#include "knowledge/content_rows.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace tavrel {
-
-/// One content line of a knowledge base, or the merged record of one muscle.
-struct InnervationRow {
-    std::string muscle;
-    std::string annotation; ///< the muscle's label in the diagram
-    FlagList flags; ///< one 0 or 1 per entry of `columnValues`
-    friend bool operator==(const InnervationRow&, const InnervationRow&) = default;
-};
 
 /// One column of the header: its name (from the opening tag) and its values.
 struct HeaderColumn {
@@ -26,7 +18,7 @@ struct HeaderColumn {
 /// The knowledge base. Column 0 lists the muscles, column 1 the peripheral nerves, the last
 /// column the spinal segments; `columnValues` is the vocabulary that rows flag.
 struct InnervationTable {
-    std::vector<InnervationRow> rows; ///< one per content line, in file order
+    ContentRows rows; ///< one per content line, in file order
     std::vector<InnervationRow> muscleRecords; ///< one per muscle of column 0, merged
     std::vector<HeaderColumn> columns; ///< one per closing column tag
     std::vector<std::string> columnValues; ///< values of columns 1 .. last, joined

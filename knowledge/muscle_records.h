@@ -1,6 +1,6 @@
 #pragma once
 
-#include "knowledge/innervation_table.h"
+#include "knowledge/content_rows.h"
 
 #include <cstddef>
 #include <string>
@@ -12,7 +12,7 @@ namespace tavrel {
 /// rows once with a cursor: a row that does not belong to the muscle at hand waits at the
 /// cursor for a later muscle, so rows out of the list's order leave records empty.
 /// Returns the position of the first row that was merged into nothing (rows.size() if none).
-std::size_t MergeMuscleRecords(const std::vector<InnervationRow>& rows,
-    const std::vector<std::string>& muscles, std::vector<InnervationRow>& muscleRecords);
+std::size_t MergeMuscleRecords(const ContentRows& rows, const std::vector<std::string>& muscles,
+    std::vector<InnervationRow>& muscleRecords);
 
 } // namespace tavrel

@@ -145,8 +145,8 @@ std::vector<GuardCase> GuardCases()
     // The reader refuses such a file; a table can still be put together by hand.
     InnervationTable oneColumn;
     oneColumn.columns = {{"MUSCLE", {"DELTOID"}}};
-    oneColumn.rows = {{"DELTOID", "DEL", FlagList(0)}};
-    oneColumn.muscleRecords = oneColumn.rows;
+    oneColumn.muscleRecords = {{"DELTOID", "DEL", FlagList(0)}};
+    oneColumn.rows = ContentRows(0, oneColumn.muscleRecords);
     InnervationTable shortFlags = testing::ExampleTable();
     shortFlags.muscleRecords[2].flags = FlagList(9);
     return {

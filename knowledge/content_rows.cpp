@@ -1,0 +1,96 @@
+#include "knowledge/content_rows.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+
+namespace tavrel {
+
+namespace {
+
+std::uint32_t Narrow32(std::size_t value)
+{
+    // A knowledge base is refused beyond 256 MB, far below this.
+    assert(value <= std::numeric_limits<std::uint32_t>::max() && "rows beyond 4 GB");
+    return static_cast<std::uint32_t>(value);
+}
+
+} // namespace
+
+ContentRows::ContentRows(std::size_t flagCount)
+    : flagCount_(flagCount)
+{ }
+
+ContentRows::ContentRows(std::size_t flagCount, const std::vector<InnervationRow>& rows)
+    : flagCount_(flagCount)
+{
+    for (const InnervationRow& row : rows)
+        Append(row.muscle, row.annotation, row.flags.SetPositions());
+}
+
+ContentRows::Text ContentRows::Store(std::string_view text, Text previous)
+{
+    if (!records_.empty() && Read(previous) == text)
+        return previous;
+    Text stored{Narrow32(names_.size()), Narrow32(text.size())};
+    names_.append(text);
+    return stored;
+}
+
+void ContentRows::Append(std::string_view muscle, std::string_view annotation, FlagPositions flags)
+{
+    assert(std::ranges::is_sorted(flags) && "flag positions ascending");
+    assert((flags.empty() || static_cast<std::size_t>(flags.back()) < flagCount_)
+        && "flag position beyond the vocabulary");
+    Record before = records_.empty() ? Record{} : records_.back();
+    Record record;
+    record.muscle = Store(muscle, before.muscle);
+    record.annotation = Store(annotation, before.annotation);
+    record.flagsBegin = Narrow32(positions_.size());
+    positions_.insert(positions_.end(), flags.begin(), flags.end());
+    records_.push_back(record);
+}
+
+void ContentRows::Reserve(std::size_t rowCount, std::size_t flagTotal)
+{
+    records_.reserve(rowCount);
+    positions_.reserve(flagTotal);
+}
+
+RowView ContentRows::View(std::size_t row) const
+{
+    assert(row < records_.size() && "no such row");
+    const Record& record = records_[row];
+    std::size_t flagsEnd
+        = row + 1 < records_.size() ? records_[row + 1].flagsBegin : positions_.size();
+    return {Read(record.muscle), Read(record.annotation),
+        FlagPositions(positions_.data() + record.flagsBegin, flagsEnd - record.flagsBegin)};
+}
+
+InnervationRow ContentRows::operator[](std::size_t row) const
+{
+    RowView view = View(row);
+    return {std::string(view.muscle), std::string(view.annotation),
+        FlagList::FromSortedPositions(flagCount_, view.flags)};
+}
+
+bool operator==(const ContentRows& a, const ContentRows& b)
+{
+    if (a.size() != b.size() || a.flagCount_ != b.flagCount_)
+        return false;
+    for (std::size_t row = 0; row < a.size(); ++row) {
+        RowView x = a.View(row);
+        RowView y = b.View(row);
+        if (x.muscle != y.muscle || x.annotation != y.annotation
+            || !std::ranges::equal(x.flags, y.flags))
+            return false;
+    }
+    return true;
+}
+
+bool operator==(const ContentRows& rows, const std::vector<InnervationRow>& list)
+{
+    return rows.size() == list.size() && std::ranges::equal(rows, list);
+}
+
+} // namespace tavrel

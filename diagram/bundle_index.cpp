@@ -4,13 +4,13 @@
 
 namespace tavrel {
 
-BundleIndex::BundleIndex(const PlexusDiagram& diagram)
+BundleIndex::BundleIndex(const PlexusDiagram& diagram, std::size_t firstNode)
 {
     std::size_t total = 0;
-    for (const DiagramNode& node : diagram.nodes)
-        total += node.bundles.size();
-    positions_.reserve(total);
-    for (std::size_t node = 0; node < diagram.nodes.size(); ++node) {
+    for (std::size_t node = firstNode; node < diagram.nodes.size(); ++node)
+        total += diagram.nodes[node].bundles.size();
+    positions_.Reserve(total);
+    for (std::size_t node = firstNode; node < diagram.nodes.size(); ++node) {
         const auto& bundles = diagram.nodes[node].bundles;
         for (std::size_t position = 0; position < bundles.size(); ++position) {
             Add(static_cast<std::int32_t>(node), bundles[position].key,
@@ -23,15 +23,15 @@ std::int32_t BundleIndex::Find(
     const PlexusDiagram& diagram, std::int32_t node, std::int32_t key) const
 {
     assert(node >= 0 && static_cast<std::size_t>(node) < diagram.nodes.size() && "no such node");
-    auto found = positions_.find(Slot(node, key));
-    if (found != positions_.end())
-        return found->second;
+    std::int32_t found = positions_.Find(Slot(node, key));
+    if (found >= 0)
+        return found;
     return static_cast<std::int32_t>(diagram.Node(node).bundles.size());
 }
 
 void BundleIndex::Add(std::int32_t node, std::int32_t key, std::int32_t position)
 {
-    positions_.try_emplace(Slot(node, key), position);
+    positions_.Insert(Slot(node, key), position);
 }
 
 } // namespace tavrel

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "diagram/flat_hash_map.h"
 #include "diagram/plexus_diagram.h"
 
 #include <cstdint>
-#include <unordered_map>
 
 namespace tavrel {
 
@@ -13,8 +13,8 @@ namespace tavrel {
 class BundleIndex {
 public:
     BundleIndex() = default;
-    /// Indexes every bundle the diagram holds now.
-    explicit BundleIndex(const PlexusDiagram& diagram);
+    /// Indexes every bundle that the nodes from `firstNode` on hold now.
+    explicit BundleIndex(const PlexusDiagram& diagram, std::size_t firstNode = 0);
 
     /// Position of `node`'s first bundle with `key`; the number of its bundles when none.
     std::int32_t Find(const PlexusDiagram& diagram, std::int32_t node, std::int32_t key) const;
@@ -28,7 +28,10 @@ private:
             | std::uint64_t{static_cast<std::uint32_t>(key)};
     }
 
-    std::unordered_map<std::uint64_t, std::int32_t> positions_;
+    struct SlotHash {
+        std::uint64_t operator()(std::uint64_t slot) const { return MixBits(slot); }
+    };
+    FlatHashMap<std::uint64_t, SlotHash> positions_;
 };
 
 } // namespace tavrel

@@ -19,13 +19,48 @@ void WeighMuscles(PlexusDiagram& diagram, std::size_t muscleCount)
     }
 }
 
-// Members lie at shallower levels, which have lower indices, so their weights are final.
-Wide WeighBundle(const PlexusDiagram& diagram, const BundleIndex& index, const LineBundle& bundle)
+// The keys of every muscle's bundles, sorted per muscle: a muscle has a bundle per row, so a
+// file of millions of rows is answered from one array instead of a hash of every bundle.
+class MuscleKeys {
+public:
+    MuscleKeys(const PlexusDiagram& diagram, std::size_t muscleCount)
+    {
+        starts_.reserve(muscleCount + 1);
+        starts_.push_back(0);
+        for (std::size_t muscle = 0; muscle < muscleCount; ++muscle) {
+            auto begin = keys_.end() - keys_.begin();
+            for (const LineBundle& bundle : diagram.nodes[muscle].bundles)
+                keys_.push_back(bundle.key);
+            std::sort(keys_.begin() + begin, keys_.end());
+            starts_.push_back(keys_.size());
+        }
+    }
+    bool Has(std::size_t muscle, std::int32_t key) const
+    {
+        auto begin = keys_.begin() + static_cast<std::ptrdiff_t>(starts_[muscle]);
+        auto end = keys_.begin() + static_cast<std::ptrdiff_t>(starts_[muscle + 1]);
+        return std::binary_search(begin, end, key);
+    }
+
+private:
+    std::vector<std::size_t> starts_;
+    std::vector<std::int32_t> keys_;
+};
+
+// Members lie at shallower levels, which have lower indices, so their weights are final. A
+// muscle's bundles all weigh 1.
+Wide WeighBundle(const PlexusDiagram& diagram, const MuscleKeys& muscleKeys,
+    const BundleIndex& index, const LineBundle& bundle)
 {
+    const auto muscleCount = static_cast<std::size_t>(diagram.MuscleCount());
     Wide weight = 0;
     for (std::int32_t member : bundle.members) {
         if (member < 0 || static_cast<std::size_t>(member) >= diagram.nodes.size())
             continue;
+        if (static_cast<std::size_t>(member) < muscleCount) {
+            weight += muscleKeys.Has(static_cast<std::size_t>(member), bundle.key) ? 1 : 0;
+            continue;
+        }
         const auto& memberBundles = diagram.Node(member).bundles;
         auto position = static_cast<std::size_t>(index.Find(diagram, member, bundle.key));
         if (position < memberBundles.size())
@@ -41,12 +76,13 @@ void ComputeBundleWeights(PlexusDiagram& diagram)
     auto muscleCount
         = std::min(static_cast<std::size_t>(diagram.MuscleCount()), diagram.nodes.size());
     WeighMuscles(diagram, muscleCount);
-    BundleIndex index(diagram);
+    const MuscleKeys muscleKeys(diagram, muscleCount);
+    const BundleIndex index(diagram, muscleCount);
     for (std::size_t node = muscleCount; node < diagram.nodes.size(); ++node) {
         DiagramNode& weighed = diagram.nodes[node];
         Wide total = 0;
         for (LineBundle& bundle : weighed.bundles) {
-            bundle.weight = Narrow(WeighBundle(diagram, index, bundle));
+            bundle.weight = Narrow(WeighBundle(diagram, muscleKeys, index, bundle));
             total += bundle.weight;
         }
         weighed.weight = Narrow(total);

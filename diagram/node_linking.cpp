@@ -1,11 +1,11 @@
 #include "diagram/node_linking.h"
 
 #include "diagram/bundle_index.h"
+#include "diagram/flat_hash_map.h"
 #include "diagram/muscle_lookup.h"
 
 #include <algorithm>
 #include <span>
-#include <unordered_set>
 
 namespace tavrel {
 
@@ -23,13 +23,11 @@ struct MemberSlot {
 };
 
 struct MemberSlotHash {
-    std::size_t operator()(const MemberSlot& slot) const
+    std::uint64_t operator()(const MemberSlot& slot) const
     {
         std::uint64_t mixed = (std::uint64_t{static_cast<std::uint32_t>(slot.node)} << 32)
             ^ std::uint64_t{static_cast<std::uint32_t>(slot.key)};
-        mixed
-            = mixed * 0x9E3779B97F4A7C15u ^ std::uint64_t{static_cast<std::uint32_t>(slot.member)};
-        return std::hash<std::uint64_t>{}(mixed);
+        return MixBits(MixBits(mixed) ^ std::uint64_t{static_cast<std::uint32_t>(slot.member)});
     }
 };
 
@@ -63,7 +61,7 @@ private:
     PlexusDiagram& diagram_;
     MuscleLookup muscles_;
     BundleIndex bundles_;
-    std::unordered_set<MemberSlot, MemberSlotHash> members_;
+    FlatHashMap<MemberSlot, MemberSlotHash> members_; // positions unused: a set
 };
 
 void RowLinker::LinkRow(const RowView& row)
@@ -115,7 +113,7 @@ void RowLinker::LinkLevelToDeeper(std::int32_t level, std::int32_t key, Position
 void RowLinker::JoinLevelNode(std::int32_t from, std::int32_t to, std::int32_t key)
 {
     std::size_t bundle = BundleOf(to, key);
-    if (members_.insert({to, key, from}).second)
+    if (members_.Insert({to, key, from}, 0))
         Node(to).bundles[bundle].members.push_back(from);
 }
 

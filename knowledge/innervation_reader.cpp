@@ -95,7 +95,8 @@ private:
     std::vector<Diagnostic>* warnings_;
     std::size_t warningCount_ = 0;
     FirstPositionIndex musclePosition_;
-    std::vector<bool> muscleHasRow_;
+    std::vector<std::int32_t> firstMuscle_; // the first position of each muscle's name
+    std::vector<bool> muscleHasRow_; // by first position
     std::vector<std::string_view> fields_;
     ContentRowScratch rowScratch_;
     std::int64_t firstRowLine_ = 0; // each later content line is a row, or the load stops there
@@ -161,7 +162,12 @@ std::optional<Diagnostic> FileReading::ReadHeader(InnervationTable& table)
     vocabulary_.emplace(table.columnValues);
     table.rows = ContentRows(table.columnValues.size());
     const auto& muscles = table.columns.front().values;
-    musclePosition_ = FirstPositionIndex(muscles);
+    firstMuscle_.reserve(muscles.size());
+    musclePosition_.Reserve(muscles.size());
+    for (std::size_t position = 0; position < muscles.size(); ++position) {
+        firstMuscle_.push_back(
+            musclePosition_.Add(muscles[position], static_cast<std::int32_t>(position)));
+    }
     muscleHasRow_.assign(muscles.size(), false);
     return std::nullopt;
 }
@@ -269,7 +275,7 @@ void FileReading::WarnAboutMusclesWithoutRows(const InnervationTable& table)
     const auto& muscles = table.columns.front().values;
     for (std::size_t position = 0; position < muscles.size(); ++position) {
         // A repeated muscle name shares the first one's mark.
-        auto first = static_cast<std::size_t>(musclePosition_.Find(muscles[position]));
+        auto first = static_cast<std::size_t>(firstMuscle_[position]);
         if (!muscleHasRow_[first])
             Warn(0, "muscle " + Quoted(muscles[position]) + " of the muscle column has no row");
     }

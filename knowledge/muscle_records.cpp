@@ -12,13 +12,18 @@ std::size_t MergeMuscleRecords(const ContentRows& rows, const std::vector<std::s
     for (const std::string& muscle : muscles) {
         InnervationRow record;
         record.flags = FlagList(flagCount);
+        std::size_t first = cursor;
+        std::string_view annotation; // the last row's label labels the record
         for (; cursor < rows.size(); ++cursor) {
             RowView row = rows.View(cursor);
             if (row.muscle != muscle)
                 break;
-            record.muscle = row.muscle;
-            record.annotation = row.annotation;
+            annotation = row.annotation;
             record.flags.Include(row.flags);
+        }
+        if (cursor > first) {
+            record.muscle = muscle;
+            record.annotation = annotation;
         }
         muscleRecords.push_back(std::move(record));
     }

@@ -115,9 +115,15 @@ std::uint32_t HashBytes(std::string_view text)
 
 FirstPositionIndex::FirstPositionIndex(const std::vector<std::string>& names)
 {
-    Rehash(std::bit_ceil(2 * names.size() + 2));
+    Reserve(names.size());
     for (std::size_t position = 0; position < names.size(); ++position)
         Add(names[position], static_cast<std::int32_t>(position));
+}
+
+void FirstPositionIndex::Reserve(std::size_t count)
+{
+    if (2 * count + 2 > slots_.size())
+        Rehash(std::bit_ceil(2 * count + 2));
 }
 
 std::size_t FirstPositionIndex::SlotOf(std::string_view name, std::uint32_t hash) const

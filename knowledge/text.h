@@ -45,6 +45,8 @@ public:
     /// Every name of `names` at its first position.
     explicit FirstPositionIndex(const std::vector<std::string>& names);
 
+    /// Makes room for `count` names without growing again.
+    void Reserve(std::size_t count);
     /// Gives `name` the position `position` unless it has one already; returns the position
     /// it keeps.
     std::int32_t Add(std::string_view name, std::int32_t position);

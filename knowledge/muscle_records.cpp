@@ -8,23 +8,25 @@ std::size_t MergeMuscleRecords(const ContentRows& rows, const std::vector<std::s
     muscleRecords.clear();
     muscleRecords.reserve(muscles.size());
     std::size_t flagCount = rows.empty() ? 0 : rows.FlagCount();
+    std::vector<std::int32_t> named; // every position the muscle's rows name, then once each
     std::size_t cursor = 0;
     for (const std::string& muscle : muscles) {
         InnervationRow record;
-        record.flags = FlagList(flagCount);
         std::size_t first = cursor;
         std::string_view annotation; // the last row's label labels the record
+        named.clear();
         for (; cursor < rows.size(); ++cursor) {
             RowView row = rows.View(cursor);
             if (row.muscle != muscle)
                 break;
             annotation = row.annotation;
-            record.flags.Include(row.flags);
+            named.insert(named.end(), row.flags.begin(), row.flags.end());
         }
         if (cursor > first) {
             record.muscle = muscle;
             record.annotation = annotation;
         }
+        record.flags = FlagList::FromPositions(flagCount, named);
         muscleRecords.push_back(std::move(record));
     }
     return cursor;

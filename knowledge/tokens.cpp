@@ -38,16 +38,15 @@ std::vector<std::string_view> CutTokens(std::string_view text, std::string_view 
 
 namespace {
 
-// Cuts at `cut` alone, searching with memchr: most text holds one cut character only (a
-// content line its commas), and a search runs far faster than a byte-by-byte test.
+// Cuts at `cut` alone: most text holds one cut character only (a content line its commas),
+// and searching for one character runs far faster than testing each byte against a set.
 void CutAtOneCharacter(std::string_view text, char cut, std::vector<std::string_view>& tokens)
 {
     const char* at = text.data();
     const char* end = text.data() + text.size();
     while (at < end) {
-        auto* next
-            = static_cast<const char*>(std::memchr(at, cut, static_cast<std::size_t>(end - at)));
-        const char* tokenEnd = next ? next : end;
+        // Fields are short: a plain search beats a call to memchr for each.
+        const char* tokenEnd = std::find(at, end, cut);
         if (tokenEnd > at)
             tokens.emplace_back(at, static_cast<std::size_t>(tokenEnd - at));
         at = tokenEnd + 1;

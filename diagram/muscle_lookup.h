@@ -19,11 +19,23 @@ public:
             positions_ = FirstPositionIndex(diagram.columns.front().values);
     }
 
-    /// Node index of the muscle `name`; -1 when absent.
-    std::int32_t Find(std::string_view name) const { return positions_.Find(name); }
+    /// Node index of the muscle `name`; -1 when absent. The rows of a muscle stand together,
+    /// so the answer before is tried first: the name looked up last must stay valid until the
+    /// next look-up.
+    std::int32_t Find(std::string_view name)
+    {
+        if (name != lastName_ || lastNode_ == unknown) {
+            lastName_ = name;
+            lastNode_ = positions_.Find(name);
+        }
+        return lastNode_;
+    }
 
 private:
+    static constexpr std::int32_t unknown = -2;
     FirstPositionIndex positions_;
+    std::string_view lastName_;
+    std::int32_t lastNode_ = unknown;
 };
 
 } // namespace tavrel

@@ -8,7 +8,8 @@ std::size_t MergeMuscleRecords(const ContentRows& rows, const std::vector<std::s
     muscleRecords.clear();
     muscleRecords.reserve(muscles.size());
     std::size_t flagCount = rows.empty() ? 0 : rows.FlagCount();
-    std::vector<std::int32_t> named; // every position the muscle's rows name, then once each
+    std::vector<std::int32_t> named; // the positions the muscle's rows name, once each
+    std::vector<bool> isNamed(flagCount, false);
     std::size_t cursor = 0;
     for (const std::string& muscle : muscles) {
         InnervationRow record;
@@ -20,8 +21,15 @@ std::size_t MergeMuscleRecords(const ContentRows& rows, const std::vector<std::s
             if (row.muscle != muscle)
                 break;
             annotation = row.annotation;
-            named.insert(named.end(), row.flags.begin(), row.flags.end());
+            for (std::int32_t position : row.flags) {
+                if (!isNamed[static_cast<std::size_t>(position)]) {
+                    isNamed[static_cast<std::size_t>(position)] = true;
+                    named.push_back(position);
+                }
+            }
         }
+        for (std::int32_t position : named)
+            isNamed[static_cast<std::size_t>(position)] = false;
         if (cursor > first) {
             record.muscle = muscle;
             record.annotation = annotation;

@@ -306,7 +306,10 @@ std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, std::istr
     std::optional<std::uint64_t> fileSize = BytesLeftIn(in);
     if (fileSize && *fileSize > sizeLimit)
         return Diagnostic{fileName, 0, SizeLimitExceeded(sizeLimit)};
-    LineReader lines(in, sizeLimit);
+    // A small file is read in one block of its own size (one more byte meets its end).
+    constexpr std::uint64_t largestBlock = 1 << 16;
+    LineReader lines(in, sizeLimit,
+        static_cast<std::size_t>(std::min(fileSize.value_or(largestBlock) + 1, largestBlock)));
     InnervationTable fresh;
     std::vector<Diagnostic> found;
     auto error = FileReading(lines, fileSize, fileName, &found).Read(fresh);

@@ -1,5 +1,8 @@
 #include "knowledge/muscle_records.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace tavrel {
 
 std::size_t MergeMuscleRecords(const ContentRows& rows, const std::vector<std::string>& muscles,
@@ -9,7 +12,7 @@ std::size_t MergeMuscleRecords(const ContentRows& rows, const std::vector<std::s
     muscleRecords.reserve(muscles.size());
     std::size_t flagCount = rows.empty() ? 0 : rows.FlagCount();
     std::vector<std::int32_t> named; // the positions the muscle's rows name, once each
-    std::vector<bool> isNamed(flagCount, false);
+    std::vector<std::uint8_t> isNamed(flagCount, 0);
     std::size_t cursor = 0;
     for (const std::string& muscle : muscles) {
         InnervationRow record;
@@ -23,18 +26,19 @@ std::size_t MergeMuscleRecords(const ContentRows& rows, const std::vector<std::s
             annotation = row.annotation;
             for (std::int32_t position : row.flags) {
                 if (!isNamed[static_cast<std::size_t>(position)]) {
-                    isNamed[static_cast<std::size_t>(position)] = true;
+                    isNamed[static_cast<std::size_t>(position)] = 1;
                     named.push_back(position);
                 }
             }
         }
         for (std::int32_t position : named)
-            isNamed[static_cast<std::size_t>(position)] = false;
+            isNamed[static_cast<std::size_t>(position)] = 0;
         if (cursor > first) {
             record.muscle = muscle;
             record.annotation = annotation;
         }
-        record.flags = FlagList::FromPositions(flagCount, named);
+        std::ranges::sort(named);
+        record.flags = FlagList::FromSortedPositions(flagCount, named);
         muscleRecords.push_back(std::move(record));
     }
     return cursor;

@@ -400,12 +400,7 @@ bool CTavrelDlg::LoadKnowledgeBaseFile(const QString& path)
     StoreFrameRect();
     const std::string localPath = QFile::encodeName(path).toStdString();
     std::vector<Diagnostic> warnings;
-    std::optional<Diagnostic> error;
-    if (QFileInfo(path).isDir())
-        error = Diagnostic{localPath, 0, "this is a folder; choose a knowledge base file in it"};
-    else
-        error = LoadKnowledgeBase(localPath, table_, diagram_, &warnings);
-    if (error) {
+    if (auto error = LoadKnowledgeBase(localPath, table_, diagram_, &warnings)) {
         ReportError(QString("The knowledge base was not loaded; nothing has changed.\n\n%1")
                         .arg(PrintableText(FormatError(*error))));
         return false;

@@ -4,6 +4,8 @@
 #include <bit>
 #include <cassert>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace tavrel {
@@ -77,6 +79,10 @@ bool HasAsciiLower(std::string_view text)
 
 std::optional<Diagnostic> OpenForReading(const std::string& path, std::ifstream& in)
 {
+    // A folder opens like a file on Linux, and then reads as nothing.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored))
+        return Diagnostic{path, 0, "this is a folder; choose a knowledge base file in it"};
     in.open(path, std::ios::binary);
     if (!in)
         return Diagnostic{path, 0, "cannot open the file for reading"};

@@ -34,7 +34,8 @@ std::string AsciiUpper(std::string_view text);
 /// True when `text` holds a lower-case ASCII letter.
 bool HasAsciiLower(std::string_view text);
 
-/// Opens `path` for reading as bytes into `in`; the refusal names the file when it cannot.
+/// Opens `path` for reading as bytes into `in`; the refusal names the file when it cannot, or
+/// when it is a folder.
 std::optional<Diagnostic> OpenForReading(const std::string& path, std::ifstream& in);
 
 /// The first position of each name in a list, by hash: the answer a scan from the front gives.

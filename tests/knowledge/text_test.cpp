@@ -87,13 +87,17 @@ TEST(FirstPositionIndex, GrowsAndAgreesWithAScanFromTheFront)
     EXPECT_EQ(FirstPositionIndex().Find("A"), -1);
 }
 
-TEST(OpenForReading, RefusesAFileThatCannotBeOpened)
+TEST(OpenForReading, RefusesAFileThatCannotBeOpenedAndAFolder)
 {
     std::ifstream in;
     auto refusal = OpenForReading("/nonexistent/kb.txt", in);
     ASSERT_TRUE(refusal);
     EXPECT_EQ(
         FormatError(*refusal), "/nonexistent/kb.txt: error: cannot open the file for reading");
+    refusal = OpenForReading(TAVREL_KB_DIR, in);
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(FormatError(*refusal),
+        TAVREL_KB_DIR ": error: this is a folder; choose a knowledge base file in it");
 }
 
 TEST(OpenForReading, OpensAnExistingFile)

@@ -74,7 +74,11 @@ std::string AsciiUpper(std::string_view text)
 
 bool HasAsciiLower(std::string_view text)
 {
-    return std::ranges::any_of(text, [](char c) { return c >= 'a' && c <= 'z'; });
+    for (char c : text) {
+        if (c >= 'a' && c <= 'z')
+            return true;
+    }
+    return false;
 }
 
 std::optional<Diagnostic> OpenForReading(const std::string& path, std::ifstream& in)
@@ -91,8 +95,17 @@ std::optional<Diagnostic> OpenForReading(const std::string& path, std::ifstream&
 
 namespace {
 
+template <typename Word> Word Load(const char* at)
+{
+    Word word = 0;
+    std::memcpy(&word, at, sizeof word); // a fixed size: one load, not a call
+    return word;
+}
+
 // A fast hash of short byte strings: eight bytes at a time, each mixed in by a multiplication,
-// then a final avalanche (the finaliser of SplitMix64).
+// the last few by loads that overlap the bytes before them, then a final avalanche (the
+// finaliser of SplitMix64). The length is mixed in first, so overlapping loads cannot make two
+// strings of different lengths alike.
 std::uint32_t HashBytes(std::string_view text)
 {
     constexpr std::uint64_t multiplier = 0xBF58476D1CE4E5B9;
@@ -101,15 +114,20 @@ std::uint32_t HashBytes(std::string_view text)
         hash = (hash ^ word) * multiplier;
         hash ^= hash >> 31;
     };
-    for (; text.size() >= 8; text.remove_prefix(8)) {
+    const char* data = text.data();
+    const std::size_t size = text.size();
+    if (size >= 8) {
+        std::size_t at = 0;
+        for (; at + 8 <= size; at += 8)
+            mix(Load<std::uint64_t>(data + at));
+        if (at < size)
+            mix(Load<std::uint64_t>(data + size - 8));
+    } else if (size >= 4) {
+        mix(std::uint64_t{Load<std::uint32_t>(data)} << 32 | Load<std::uint32_t>(data + size - 4));
+    } else if (size > 0) {
         std::uint64_t word = 0;
-        std::memcpy(&word, text.data(), 8); // a fixed size: one load, not a call
-        mix(word);
-    }
-    if (!text.empty()) {
-        std::uint64_t word = 0;
-        for (std::size_t i = 0; i < text.size(); ++i)
-            word |= std::uint64_t{static_cast<unsigned char>(text[i])} << (8 * i);
+        for (std::size_t i = 0; i < size; ++i)
+            word |= std::uint64_t{static_cast<unsigned char>(data[i])} << (8 * i);
         mix(word);
     }
     hash = (hash ^ (hash >> 30)) * multiplier;

@@ -5,31 +5,17 @@
 
 #include "diagnosis/localise_lesion.h"
 #include "diagnosis/result_text.h"
-#include "generated_kb.h"
+#include "generated_table.h"
 #include "knowledge/innervation_reader.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <sstream>
 
 namespace {
 
 using tavrel::InnervationTable;
+using tavrel::bench::GeneratedTable;
 using Names = std::vector<std::string>;
-
-InnervationTable GeneratedTable(int muscles)
-{
-    tavrel::testing::KbShape shape{.muscles = muscles,
-        .nerves = std::max(5, muscles / 10),
-        .cords = 3,
-        .trunks = 3,
-        .segments = 5,
-        .rowsPerMuscle = 2};
-    std::istringstream in(tavrel::testing::GenerateKnowledgeBase(shape));
-    InnervationTable table;
-    if (auto error = tavrel::ReadInnervationFile(table, in, "generated.txt"))
-        throw std::runtime_error(tavrel::FormatError(*error));
-    return table;
-}
 
 // `count` muscles spread evenly over the table, starting at `first`.
 Names SpreadMuscles(const InnervationTable& table, int count, int first)

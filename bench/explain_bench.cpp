@@ -5,37 +5,22 @@
 // the structures that reach each muscle.
 
 #include "diagnosis/explain.h"
-#include "generated_kb.h"
+#include "generated_table.h"
 #include "knowledge/innervation_reader.h"
 
 #include <benchmark/benchmark.h>
-#include <sstream>
 #include <stdexcept>
 
 namespace {
 
 using tavrel::InnervationTable;
+using tavrel::bench::GeneratedTable;
 using Names = std::vector<std::string>;
 
 struct Findings {
     Names normal;
     Names abnormal;
 };
-
-InnervationTable GeneratedTable(int muscles)
-{
-    tavrel::testing::KbShape shape{.muscles = muscles,
-        .nerves = std::max(5, muscles / 10),
-        .cords = 3,
-        .trunks = 3,
-        .segments = 5,
-        .rowsPerMuscle = 2};
-    std::istringstream in(tavrel::testing::GenerateKnowledgeBase(shape));
-    InnervationTable table;
-    if (auto error = tavrel::ReadInnervationFile(table, in, "generated.txt"))
-        throw std::runtime_error(tavrel::FormatError(*error));
-    return table;
-}
 
 const InnervationTable& StandardTable()
 {

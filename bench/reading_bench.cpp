@@ -1,7 +1,7 @@
 // Reading knowledge bases, side by side with merely reading the same lines with std::getline:
 // the reader must keep within a small factor of that floor and grow linearly with the file.
 
-#include "generated_kb.h"
+#include "generated_table.h"
 #include "knowledge/innervation_reader.h"
 
 #include <benchmark/benchmark.h>
@@ -16,14 +16,7 @@ using tavrel::testing::KbShape;
 // Sizes from a few hundred muscles up to 20,000 muscles and about 2,000 vocabulary values.
 KbShape ShapeOf(const benchmark::State& state)
 {
-    auto muscles = static_cast<int>(state.range(0));
-    int nerves = std::max(5, muscles / 10);
-    return {.muscles = muscles,
-        .nerves = nerves,
-        .cords = 3,
-        .trunks = 3,
-        .segments = 5,
-        .rowsPerMuscle = 2};
+    return tavrel::bench::GrowingShape(static_cast<int>(state.range(0)));
 }
 
 void ReadKnowledgeBase(benchmark::State& state)

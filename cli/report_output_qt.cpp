@@ -1,9 +1,9 @@
+#include "cli/offscreen_application_qt.h"
 #include "cli/report_output.h"
 #include "render/image_export.h"
 #include "report/pdf_report.h"
 
 #include <QBuffer>
-#include <QGuiApplication>
 
 namespace tavrel::cli {
 
@@ -12,16 +12,9 @@ bool CanWritePdf()
     return true;
 }
 
-// Fonts need a GUI application; drawing and writing PDF need no display.
 std::optional<Diagnostic> WithReportOutput(const std::function<std::optional<Diagnostic>()>& write)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "tavrel-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication application(argc, argv);
-    return write();
+    return WithOffscreenApplication(write);
 }
 
 std::string DiagramPng(const PlexusDiagram& diagram)

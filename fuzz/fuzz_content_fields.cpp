@@ -1,5 +1,6 @@
 // Every input is a vocabulary (the first line, comma-separated) and a content line (the rest):
-// the line is cut into fields and parsed into a row against the vocabulary.
+// the line is parsed into a row against the vocabulary, and its fields are checked against
+// cutting and normalising them one by one.
 #include "knowledge/content_row.h"
 #include "knowledge/normalise_name.h"
 #include "knowledge/tokens.h"
@@ -43,13 +44,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string_view field : fields)
         Require(!field.empty() && field.find_first_of(tavrel::fieldCuts) == std::string_view::npos,
             "fields are non-empty and hold no cutting character");
+
+    // The one-pass parse gives the fields that cutting and then normalising give.
+    tavrel::ContentRowScratch scratch;
+    tavrel::ParsedRow parsed = tavrel::ParseContentLine(line, vocabulary, scratch);
+    Require(parsed.fieldCount == fields.size(), "as many fields as cutting gives");
+    for (std::size_t field = 0; field < fields.size(); ++field) {
+        Require(scratch.fields[field] == tavrel::NormaliseName(fields[field]),
+            "each field normalised as a name");
+    }
     if (fields.size() < 2)
         return 0;
-
-    tavrel::ContentRowScratch scratch;
-    tavrel::ParsedRow parsed = tavrel::ParseContentRow(fields, vocabulary, scratch);
-    Require(parsed.muscle == tavrel::NormaliseName(fields[0]), "field 1 is the muscle");
-    Require(parsed.annotation == tavrel::NormaliseName(fields[1]), "field 2 is the label");
+    Require(parsed.muscle == scratch.fields[0], "field 1 is the muscle");
+    Require(parsed.annotation == scratch.fields[1], "field 2 is the label");
     const auto flags = tavrel::FlagList::FromPositions(
         columnValues.size(), {parsed.flags.begin(), parsed.flags.end()});
     Require(std::ranges::equal(flags.SetPositions(), parsed.flags),

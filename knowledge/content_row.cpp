@@ -1,31 +1,126 @@
 #include "knowledge/content_row.h"
 
-#include "knowledge/normalise_name.h"
+#include "knowledge/tokens.h"
 
 #include <algorithm>
-#include <cassert>
+#include <array>
 
 namespace tavrel {
 
-ParsedRow ParseContentRow(const std::vector<std::string_view>& fields,
-    const VocabularyIndex& vocabulary, ContentRowScratch& scratch)
+namespace {
+
+// What a byte means to a field, read from one table: most bytes are ordinary, and a field's
+// blanks and lower-case letters are only noted on the way, to be dealt with once per field.
+enum ByteKind : std::uint8_t { ordinary = 0, cut = 1, blank = 2, lower = 4 };
+
+// The blanks that normalising trims; tab and line feed cut before they could be trimmed.
+constexpr std::string_view trimmedBlanks = " \t\n\v\f\r";
+
+constexpr std::array<std::uint8_t, 256> byteKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (char c : trimmedBlanks)
+        kinds[static_cast<unsigned char>(c)] = blank;
+    for (char c : fieldCuts)
+        kinds[static_cast<unsigned char>(c)] = cut;
+    for (char c = 'a'; c <= 'z'; ++c)
+        kinds[static_cast<unsigned char>(c)] = lower;
+    return kinds;
+}();
+
+std::uint8_t KindOf(char c)
 {
-    assert(fields.size() >= 2 && "a content row needs the muscle and its label");
+    return byteKinds[static_cast<unsigned char>(c)];
+}
+
+std::string_view TrimBlanks(std::string_view field)
+{
+    while (!field.empty() && KindOf(field.back()) == blank)
+        field.remove_suffix(1);
+    while (!field.empty() && KindOf(field.front()) == blank)
+        field.remove_prefix(1);
+    return field;
+}
+
+// Appends `field` upper-cased to `upperCased`, whose capacity the caller made large enough for
+// the whole line, so that the views of the fields before stay valid.
+std::string_view AppendUpperCased(std::string_view field, std::string& upperCased)
+{
+    std::size_t start = upperCased.size();
+    upperCased.resize(start + field.size());
+    char* out = upperCased.data() + start;
+    for (char c : field)
+        *out++ = AsciiUpper(c);
+    return std::string_view(upperCased).substr(start);
+}
+
+// Rows name their supplies mostly in column order, so the positions are sorted only when
+// they came out of order.
+void MakeAscendingAndDistinct(std::vector<std::int32_t>& positions, bool ascending)
+{
+    if (ascending)
+        return;
+    std::ranges::sort(positions);
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+}
+
+} // namespace
+
+void CutNormalisedFields(std::string_view line, ContentRowScratch& scratch)
+{
+    scratch.fields.clear();
+    scratch.upperCased.clear();
+    const char* at = line.data();
+    const char* end = at + line.size();
+    while (true) {
+        while (at < end && KindOf(*at) == cut)
+            ++at;
+        if (at == end)
+            return;
+        const char* begin = at;
+        std::uint8_t seen = ordinary;
+        for (; at < end; ++at) {
+            std::uint8_t kind = KindOf(*at);
+            if (kind == cut)
+                break;
+            seen |= kind;
+        }
+        std::string_view field(begin, static_cast<std::size_t>(at - begin));
+        if (seen & blank)
+            field = TrimBlanks(field);
+        if (seen & lower) {
+            // The first upper-cased field of the line makes room for the whole line, before
+            // any view into the scratch exists; the rest then never move it.
+            scratch.upperCased.reserve(line.size());
+            field = AppendUpperCased(field, scratch.upperCased);
+        }
+        scratch.fields.push_back(field);
+    }
+}
+
+ParsedRow ParseContentLine(
+    std::string_view line, const VocabularyIndex& vocabulary, ContentRowScratch& scratch)
+{
+    CutNormalisedFields(line, scratch);
+    const std::vector<std::string_view>& fields = scratch.fields;
     ParsedRow parsed;
-    parsed.muscle = NormaliseNameView(fields[0], scratch.muscle);
-    parsed.annotation = NormaliseNameView(fields[1], scratch.annotation);
+    parsed.fieldCount = fields.size();
+    if (fields.size() < 2)
+        return parsed;
+    parsed.muscle = fields[0];
+    parsed.annotation = fields[1];
     std::vector<std::int32_t>& named = scratch.named;
     named.clear();
+    bool ascending = true;
     for (std::size_t field = 2; field < fields.size(); ++field) {
-        std::string_view supply = NormaliseNameView(fields[field], scratch.supply);
-        std::int32_t position = vocabulary.Find(supply);
-        if (position < 0)
-            parsed.unknownSupplies.emplace_back(supply);
-        else
-            named.push_back(position);
+        std::int32_t position = vocabulary.Find(fields[field]);
+        if (position < 0) {
+            parsed.unknownSupplies.emplace_back(fields[field]);
+            continue;
+        }
+        ascending = ascending && (named.empty() || named.back() < position);
+        named.push_back(position);
     }
-    std::ranges::sort(named);
-    named.erase(std::unique(named.begin(), named.end()), named.end());
+    MakeAscendingAndDistinct(named, ascending);
     parsed.flags = FlagPositions(named.data(), named.size());
     return parsed;
 }

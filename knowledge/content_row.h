@@ -16,23 +16,28 @@ using VocabularyIndex = FirstPositionIndex;
 /// Buffers that one parse leaves to the next, so that reading a file allocates nothing per
 /// row; a parsed row views them.
 struct ContentRowScratch {
+    std::vector<std::string_view> fields;
     std::vector<std::int32_t> named;
-    std::string muscle;
-    std::string annotation;
-    std::string supply;
+    std::string upperCased; ///< the fields that needed upper-casing, one after another
 };
 
 /// A content line cut into its normalised fields, and what it flags. The views hold until the
 /// next parse with the same scratch, or until the line goes.
 struct ParsedRow {
+    std::size_t fieldCount = 0; ///< a row needs two; with fewer, the rest stays empty
     std::string_view muscle;
     std::string_view annotation;
     FlagPositions flags; ///< vocabulary positions named, ascending and distinct
     std::vector<std::string> unknownSupplies; ///< fields 3.. that name nothing in the vocabulary
 };
 
-/// Parses one content line that has at least two fields (`fields`, as cut, not normalised).
-ParsedRow ParseContentRow(const std::vector<std::string_view>& fields,
-    const VocabularyIndex& vocabulary, ContentRowScratch& scratch);
+/// Cuts `line` at `fieldCuts` as `CutTokens` does and normalises each field as `NormaliseName`
+/// does, in one pass over the bytes, into `scratch.fields`: views into `line`, or into the
+/// scratch for a field that held lower-case letters.
+void CutNormalisedFields(std::string_view line, ContentRowScratch& scratch);
+
+/// Parses one content line: its fields, and the vocabulary positions that fields 3.. name.
+ParsedRow ParseContentLine(
+    std::string_view line, const VocabularyIndex& vocabulary, ContentRowScratch& scratch);
 
 } // namespace tavrel

@@ -13,11 +13,26 @@ namespace {
 constexpr std::array<std::string_view, 5> columnKeywords
     = {"Muscle", "Cord", "Peripheral  nerve", "Trunk", "Segments"};
 
+// The first letters of the keywords, so that a token is searched for a keyword only where
+// one could start: one pass over the token instead of one search per keyword.
+constexpr std::array<bool, 256> keywordInitials = [] {
+    std::array<bool, 256> initials{};
+    for (std::string_view keyword : columnKeywords)
+        initials[static_cast<unsigned char>(keyword.front())] = true;
+    return initials;
+}();
+
 bool HoldsColumnKeyword(std::string_view token)
 {
-    return std::ranges::any_of(columnKeywords, [token](std::string_view keyword) {
-        return token.find(keyword) != std::string_view::npos;
-    });
+    for (std::size_t at = 0; at < token.size(); ++at) {
+        if (!keywordInitials[static_cast<unsigned char>(token[at])])
+            continue;
+        std::string_view rest = token.substr(at);
+        if (std::ranges::any_of(columnKeywords,
+                [rest](std::string_view keyword) { return rest.starts_with(keyword); }))
+            return true;
+    }
+    return false;
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "knowledge/line_reader.h"
 #include "knowledge/muscle_records.h"
 #include "knowledge/text.h"
-#include "knowledge/tokens.h"
 #include "knowledge/whole_stream.h"
 
 #include <algorithm>
@@ -97,7 +96,6 @@ private:
     FirstPositionIndex musclePosition_;
     std::vector<std::int32_t> firstMuscle_; // the first position of each muscle's name
     std::vector<bool> muscleHasRow_; // by first position
-    std::vector<std::string_view> fields_;
     ContentRowScratch rowScratch_;
     std::int64_t firstRowLine_ = 0; // each later content line is a row, or the load stops there
     std::uint64_t contentsStart_ = 0; // bytes before the first content line
@@ -200,14 +198,13 @@ std::optional<Diagnostic> FileReading::ReadContents(InnervationTable& table)
 std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
 {
     std::int64_t lineNumber = lines_.LineNumber();
-    CutTokens(line_, fieldCuts, fields_);
-    if (fields_.empty())
+    ParsedRow parsed = ParseContentLine(line_, *vocabulary_, rowScratch_);
+    if (parsed.fieldCount == 0)
         return ErrorAt(lineNumber, "content line is empty; a row needs the muscle and its label");
-    if (fields_.size() < 2) {
+    if (parsed.fieldCount < 2) {
         return ErrorAt(
             lineNumber, "content line has 1 field; a row needs the muscle and its label");
     }
-    ParsedRow parsed = ParseContentRow(fields_, *vocabulary_, rowScratch_);
     // The rows of a muscle stand together, so most rows name the muscle of the row before.
     ContentRows& rows = table.rows;
     if (rows.empty() || rows.View(rows.size() - 1).muscle != parsed.muscle) {

@@ -27,15 +27,4 @@ std::string NormaliseName(std::string_view text)
     return AsciiUpper(Trimmed(text));
 }
 
-std::string_view NormaliseNameView(std::string_view text, std::string& scratch)
-{
-    text = Trimmed(text);
-    if (!HasAsciiLower(text))
-        return text;
-    scratch.assign(text); // reuses the scratch's buffer
-    for (char& c : scratch)
-        c = AsciiUpper(c);
-    return scratch;
-}
-
 } // namespace tavrel

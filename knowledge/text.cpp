@@ -59,26 +59,12 @@ std::optional<Utf8Character> DecodeUtf8(std::string_view text)
     return Utf8Character{code, length};
 }
 
-char AsciiUpper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 std::string AsciiUpper(std::string_view text)
 {
     std::string upper(text);
     for (char& c : upper)
         c = AsciiUpper(c);
     return upper;
-}
-
-bool HasAsciiLower(std::string_view text)
-{
-    for (char c : text) {
-        if (c >= 'a' && c <= 'z')
-            return true;
-    }
-    return false;
 }
 
 std::optional<Diagnostic> OpenForReading(const std::string& path, std::ifstream& in)
@@ -135,6 +121,23 @@ std::uint32_t HashBytes(std::string_view text)
     return static_cast<std::uint32_t>(hash ^ (hash >> 31));
 }
 
+// Whether two strings of `size` bytes are equal. Names are short, and a few loads, overlapping
+// as in the hash, compare them without the call that memcmp costs.
+bool SameBytes(const char* a, const char* b, std::size_t size)
+{
+    if (size > 16)
+        return std::memcmp(a, b, size) == 0;
+    if (size >= 8) {
+        return Load<std::uint64_t>(a) == Load<std::uint64_t>(b)
+            && Load<std::uint64_t>(a + size - 8) == Load<std::uint64_t>(b + size - 8);
+    }
+    if (size >= 4) {
+        return Load<std::uint32_t>(a) == Load<std::uint32_t>(b)
+            && Load<std::uint32_t>(a + size - 4) == Load<std::uint32_t>(b + size - 4);
+    }
+    return std::equal(a, a + size, b);
+}
+
 } // namespace
 
 FirstPositionIndex::FirstPositionIndex(const std::vector<std::string>& names)
@@ -155,7 +158,10 @@ std::size_t FirstPositionIndex::SlotOf(std::string_view name, std::uint32_t hash
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const Slot& slot = slots_[at];
-        if (slot.position < 0 || (slot.hash == hash && slot.name == name))
+        if (slot.position < 0)
+            return at;
+        if (slot.hash == hash && slot.name.size() == name.size()
+            && SameBytes(slot.name.data(), name.data(), name.size()))
             return at;
     }
 }

@@ -27,12 +27,12 @@ std::optional<Utf8Character> DecodeUtf8(std::string_view text);
 
 /// `c` upper-cased when it is an ASCII letter; every other byte, those of multibyte characters
 /// among them, stays as it is.
-char AsciiUpper(char c);
+inline char AsciiUpper(char c)
+{
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 /// `text` with its ASCII letters upper-cased, as above.
 std::string AsciiUpper(std::string_view text);
-
-/// True when `text` holds a lower-case ASCII letter.
-bool HasAsciiLower(std::string_view text);
 
 /// Opens `path` for reading as bytes into `in`; the refusal names the file when it cannot, or
 /// when it is a folder.

@@ -53,8 +53,6 @@ TEST(AsciiUpper, ChangesOnlyAsciiLetters)
 {
     EXPECT_EQ(
         AsciiUpper(std::string_view("biceps é \xEB\xB2\x84 a-z")), "BICEPS é \xEB\xB2\x84 A-Z");
-    EXPECT_TRUE(HasAsciiLower("DELTOId"));
-    EXPECT_FALSE(HasAsciiLower("DELTOID é"));
 }
 
 TEST(FirstPositionIndex, KeepsTheFirstPositionOfEachName)

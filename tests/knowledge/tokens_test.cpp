@@ -25,7 +25,6 @@ TEST_P(Cutting, CutsAtRunsOfCutCharactersWithoutEmptyTokens)
     EXPECT_EQ(tokens, c.tokens);
 }
 
-// Lines with one kind of cut character and lines with several take different paths.
 INSTANTIATE_TEST_SUITE_P(Tokens, Cutting,
     ::testing::Values(CutCase{"Commas", "A, b ,C", std::string(fieldCuts), {"A", " b ", "C"}},
         CutCase{"RunsAndEnds", ",,A,,B,", std::string(fieldCuts), {"A", "B"}},

@@ -1,0 +1,74 @@
+#include "knowledge/content_row.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace tavrel {
+namespace {
+
+struct FieldCase {
+    const char* name;
+    std::string line;
+    std::vector<std::string> fields;
+};
+
+class ContentFields : public ::testing::TestWithParam<FieldCase> { };
+
+TEST_P(ContentFields, AreCutAtCommasAndTabsThenTrimmedAndUpperCased)
+{
+    ContentRowScratch scratch;
+    CutNormalisedFields(GetParam().line, scratch);
+    std::vector<std::string> fields(scratch.fields.begin(), scratch.fields.end());
+    EXPECT_EQ(fields, GetParam().fields);
+}
+
+INSTANTIATE_TEST_SUITE_P(ContentRow, ContentFields,
+    ::testing::Values(FieldCase{"Plain", "DELTOID,DEL,AXILLARY", {"DELTOID", "DEL", "AXILLARY"}},
+        FieldCase{"LowerCaseFieldsAmongOthers", "deltoid, DEL ,axillary\tC5",
+            {"DELTOID", "DEL", "AXILLARY", "C5"}},
+        FieldCase{"RunsOfCutsAreOneCut", ",,A,\t,B\t", {"A", "B"}},
+        FieldCase{"BlanksOnlyMakeAnEmptyField", "A, \r ,B", {"A", "", "B"}},
+        FieldCase{"TrimsEveryBlankButKeepsInnerOnes", "\v\f m1 a \r,B", {"M1 A", "B"}},
+        FieldCase{"BytesOutsideAsciiStay", "삼각근 c5,d\xC3\xA9l", {"삼각근 C5", "D\xC3\xA9L"}},
+        FieldCase{"OnlyCuts", ",\t,", {}}, FieldCase{"Empty", "", {}}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST(ContentRow, KeepsEarlierFieldsWhenALongerLineNeedsMoreRoom)
+{
+    ContentRowScratch scratch;
+    CutNormalisedFields("a,b", scratch);
+    const std::string longField(1000, 'x');
+    CutNormalisedFields("first," + longField + ",last", scratch);
+    ASSERT_EQ(scratch.fields.size(), 3U);
+    EXPECT_EQ(scratch.fields[0], "FIRST");
+    EXPECT_EQ(scratch.fields[1], std::string(1000, 'X'));
+    EXPECT_EQ(scratch.fields[2], "LAST");
+}
+
+TEST(ContentRow, NamesEachKnownSupplyOnceInVocabularyOrder)
+{
+    const std::vector<std::string> columnValues{"RADIAL", "POSTERIOR", "C5", "C6"};
+    const VocabularyIndex vocabulary(columnValues);
+    ContentRowScratch scratch;
+    ParsedRow parsed
+        = ParseContentLine("triceps, TRI, c6, radial, Spinal, C6, posterior", vocabulary, scratch);
+    EXPECT_EQ(parsed.fieldCount, 7U);
+    EXPECT_EQ(parsed.muscle, "TRICEPS");
+    EXPECT_EQ(parsed.annotation, "TRI");
+    EXPECT_EQ(parsed.flags, (std::vector<std::int32_t>{0, 1, 3}));
+    EXPECT_EQ(parsed.unknownSupplies, std::vector<std::string>{"SPINAL"});
+}
+
+TEST(ContentRow, CountsTheFieldsOfALineTooShortForARow)
+{
+    const VocabularyIndex vocabulary(std::vector<std::string>{"RADIAL"});
+    ContentRowScratch scratch;
+    ParsedRow parsed = ParseContentLine(" triceps ,", vocabulary, scratch);
+    EXPECT_EQ(parsed.fieldCount, 1U);
+    EXPECT_TRUE(parsed.muscle.empty());
+    EXPECT_TRUE(parsed.flags.empty());
+}
+
+} // namespace
+} // namespace tavrel

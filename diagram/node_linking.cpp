@@ -42,7 +42,8 @@ public:
 
 private:
     void LinkMuscleToLevel1(std::int32_t muscle, std::int32_t key, Positions flagged);
-    void LinkLevelToDeeper(std::int32_t level, std::int32_t key, Positions flagged);
+    bool LinkLevelToDeeper(
+        std::int32_t level, std::int32_t key, Positions flagged, bool fromHasBundle);
     void JoinLevelNode(std::int32_t from, std::int32_t to, std::int32_t key);
     // The position in `to`'s bundles of its bundle with `key`, appended when missing.
     std::size_t BundleOf(std::int32_t node, std::int32_t key);
@@ -72,8 +73,11 @@ void RowLinker::LinkRow(const RowView& row)
     Positions flagged = row.flags;
     std::int32_t key = diagram_.MuscleCount() + (flagged.empty() ? -1 : flagged.back());
     LinkMuscleToLevel1(muscle, key, flagged);
+    // Each flagged nerve now has a bundle of the key; each level that links gives the first
+    // node it reaches one too, and that node is where the next level starts.
+    bool fromHasBundle = true;
     for (std::int32_t level = 1; level < diagram_.LevelCount(); ++level)
-        LinkLevelToDeeper(level, key, flagged);
+        fromHasBundle = LinkLevelToDeeper(level, key, flagged, fromHasBundle);
 }
 
 void RowLinker::LinkMuscleToLevel1(std::int32_t muscle, std::int32_t key, Positions flagged)
@@ -90,31 +94,38 @@ void RowLinker::LinkMuscleToLevel1(std::int32_t muscle, std::int32_t key, Positi
     }
 }
 
-void RowLinker::LinkLevelToDeeper(std::int32_t level, std::int32_t key, Positions flagged)
+// Links the first flagged node of level `level` - 1 to the flagged nodes of `level`, or to the
+// first flagged node of a deeper level when `level` has none; true when it linked any.
+bool RowLinker::LinkLevelToDeeper(
+    std::int32_t level, std::int32_t key, Positions flagged, bool fromHasBundle)
 {
     Positions fromLevel = FlaggedFrom(flagged, ColumnStart(level - 1));
     if (fromLevel.empty() || fromLevel.front() >= ColumnStart(level))
-        return;
+        return false;
     std::int32_t from = diagram_.MuscleCount() + fromLevel.front();
     bool linked = false;
     for (std::int32_t position : FlaggedFrom(flagged, ColumnStart(level))) {
         bool passedNext = position >= ColumnStart(level + 1);
         if (linked && passedNext)
-            return;
-        BundleOf(from, key);
+            return true;
+        if (!linked && !fromHasBundle)
+            BundleOf(from, key);
         std::int32_t to = diagram_.MuscleCount() + position;
         JoinLevelNode(from, to, key);
         linked = true;
         if (passedNext)
             Node(to).branches.push_back(from);
     }
+    return linked;
 }
 
+// A member already listed was listed in the bundle, which therefore exists: most rows repeat
+// the links of rows before them, and then this is one look-up.
 void RowLinker::JoinLevelNode(std::int32_t from, std::int32_t to, std::int32_t key)
 {
-    std::size_t bundle = BundleOf(to, key);
-    if (members_.Insert({to, key, from}, 0))
-        Node(to).bundles[bundle].members.push_back(from);
+    if (!members_.Insert({to, key, from}, 0))
+        return;
+    Node(to).bundles[BundleOf(to, key)].members.push_back(from);
 }
 
 std::size_t RowLinker::BundleOf(std::int32_t node, std::int32_t key)

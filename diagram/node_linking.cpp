@@ -36,6 +36,8 @@ public:
     explicit RowLinker(PlexusDiagram& diagram)
         : diagram_(diagram)
         , muscles_(diagram)
+        , muscleCount_(diagram.MuscleCount())
+        , levelCount_(diagram.LevelCount())
     { }
 
     void LinkRow(const RowView& row);
@@ -48,11 +50,11 @@ private:
     // The position in `to`'s bundles of its bundle with `key`, appended when missing.
     std::size_t BundleOf(std::int32_t node, std::int32_t key);
     DiagramNode& Node(std::int32_t node) { return diagram_.Node(node); }
-    // The flagged positions at or after `position`.
-    Positions FlaggedFrom(Positions flagged, std::int32_t position) const
+    void FindColumnsInRow(Positions flagged);
+    // The row's flagged positions in column `column` and the columns after it.
+    Positions FlaggedFrom(Positions flagged, std::int32_t column) const
     {
-        return flagged.subspan(static_cast<std::size_t>(
-            std::lower_bound(flagged.begin(), flagged.end(), position) - flagged.begin()));
+        return flagged.subspan(firstFlagOfColumn_[static_cast<std::size_t>(column)]);
     }
     std::int32_t ColumnStart(std::int32_t index) const
     {
@@ -61,8 +63,11 @@ private:
 
     PlexusDiagram& diagram_;
     MuscleLookup muscles_;
+    const std::int32_t muscleCount_; // asked for at every link, so kept
+    const std::int32_t levelCount_;
     BundleIndex bundles_;
     FlatHashMap<MemberSlot, MemberSlotHash> members_; // positions unused: a set
+    std::vector<std::size_t> firstFlagOfColumn_; // of the row being linked
 };
 
 void RowLinker::LinkRow(const RowView& row)
@@ -71,25 +76,37 @@ void RowLinker::LinkRow(const RowView& row)
     if (muscle < 0)
         return; // the reader refuses such rows; a row without a muscle node draws nothing
     Positions flagged = row.flags;
-    std::int32_t key = diagram_.MuscleCount() + (flagged.empty() ? -1 : flagged.back());
+    FindColumnsInRow(flagged);
+    std::int32_t key = muscleCount_ + (flagged.empty() ? -1 : flagged.back());
     LinkMuscleToLevel1(muscle, key, flagged);
     // Each flagged nerve now has a bundle of the key; each level that links gives the first
     // node it reaches one too, and that node is where the next level starts.
     bool fromHasBundle = true;
-    for (std::int32_t level = 1; level < diagram_.LevelCount(); ++level)
+    for (std::int32_t level = 1; level < levelCount_; ++level)
         fromHasBundle = LinkLevelToDeeper(level, key, flagged, fromHasBundle);
+}
+
+// Where each column's flags begin among the row's flags, in one walk: they are ascending.
+void RowLinker::FindColumnsInRow(Positions flagged)
+{
+    firstFlagOfColumn_.clear();
+    std::size_t at = 0;
+    for (std::int32_t column = 0; column <= levelCount_; ++column) {
+        while (at < flagged.size() && flagged[at] < ColumnStart(column))
+            ++at;
+        firstFlagOfColumn_.push_back(at);
+    }
 }
 
 void RowLinker::LinkMuscleToLevel1(std::int32_t muscle, std::int32_t key, Positions flagged)
 {
-    if (diagram_.LevelCount() < 1)
+    if (levelCount_ < 1)
         return;
-    std::int32_t muscleCount = diagram_.MuscleCount();
-    for (std::int32_t position : FlaggedFrom(flagged, ColumnStart(0))) {
+    for (std::int32_t position : FlaggedFrom(flagged, 0)) {
         if (position >= ColumnStart(1))
             break;
         Node(muscle).bundles.push_back({key, 0, {}});
-        std::int32_t nerve = muscleCount + position;
+        std::int32_t nerve = muscleCount_ + position;
         Node(nerve).bundles[BundleOf(nerve, key)].members.push_back(muscle);
     }
 }
@@ -99,18 +116,18 @@ void RowLinker::LinkMuscleToLevel1(std::int32_t muscle, std::int32_t key, Positi
 bool RowLinker::LinkLevelToDeeper(
     std::int32_t level, std::int32_t key, Positions flagged, bool fromHasBundle)
 {
-    Positions fromLevel = FlaggedFrom(flagged, ColumnStart(level - 1));
+    Positions fromLevel = FlaggedFrom(flagged, level - 1);
     if (fromLevel.empty() || fromLevel.front() >= ColumnStart(level))
         return false;
-    std::int32_t from = diagram_.MuscleCount() + fromLevel.front();
+    std::int32_t from = muscleCount_ + fromLevel.front();
     bool linked = false;
-    for (std::int32_t position : FlaggedFrom(flagged, ColumnStart(level))) {
+    for (std::int32_t position : FlaggedFrom(flagged, level)) {
         bool passedNext = position >= ColumnStart(level + 1);
         if (linked && passedNext)
             return true;
         if (!linked && !fromHasBundle)
             BundleOf(from, key);
-        std::int32_t to = diagram_.MuscleCount() + position;
+        std::int32_t to = muscleCount_ + position;
         JoinLevelNode(from, to, key);
         linked = true;
         if (passedNext)

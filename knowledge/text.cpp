@@ -92,7 +92,7 @@ template <typename Word> Word Load(const char* at)
 // the last few by loads that overlap the bytes before them, then a final avalanche (the
 // finaliser of SplitMix64). The length is mixed in first, so overlapping loads cannot make two
 // strings of different lengths alike.
-std::uint32_t HashBytes(std::string_view text)
+[[gnu::always_inline]] inline std::uint32_t HashBytes(std::string_view text)
 {
     constexpr std::uint64_t multiplier = 0xBF58476D1CE4E5B9;
     std::uint64_t hash = 0x9E3779B97F4A7C15 ^ text.size();
@@ -153,7 +153,9 @@ void FirstPositionIndex::Reserve(std::size_t count)
         Rehash(std::bit_ceil(2 * count + 2));
 }
 
-std::size_t FirstPositionIndex::SlotOf(std::string_view name, std::uint32_t hash) const
+// Inlined: it runs for every name a file names, and the call cost as much as the probe.
+[[gnu::always_inline]] inline std::size_t FirstPositionIndex::SlotOf(
+    std::string_view name, std::uint32_t hash) const
 {
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {

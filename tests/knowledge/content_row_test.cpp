@@ -31,6 +31,11 @@ INSTANTIATE_TEST_SUITE_P(ContentRow, ContentFields,
         FieldCase{"BlanksOnlyMakeAnEmptyField", "A, \r ,B", {"A", "", "B"}},
         FieldCase{"TrimsEveryBlankButKeepsInnerOnes", "\v\f m1 a \r,B", {"M1 A", "B"}},
         FieldCase{"BytesOutsideAsciiStay", "삼각근 c5,d\xC3\xA9l", {"삼각근 C5", "D\xC3\xA9L"}},
+        FieldCase{"LongFieldsAcrossWords", "musculocutaneous nerve,\tABCDEFGHIJKLMNOPq",
+            {"MUSCULOCUTANEOUS NERVE", "ABCDEFGHIJKLMNOPQ"}},
+        FieldCase{"LowerCaseJustBeforeACut", "ABCDEFGh,IJKLMNOPQRS", {"ABCDEFGH", "IJKLMNOPQRS"}},
+        FieldCase{"HighBytesAreNeitherCutsNorLetters", "A\xAC\x89\xE1\xFA\x8A" "B,xyz",
+            {"A\xAC\x89\xE1\xFA\x8A" "B", "XYZ"}},
         FieldCase{"OnlyCuts", ",\t,", {}}, FieldCase{"Empty", "", {}}),
     [](const auto& testCase) { return testCase.param.name; });
 

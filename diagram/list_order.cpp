@@ -18,19 +18,25 @@ void NormaliseBranches(PlexusDiagram& diagram)
 
 void SortDiagramLists(PlexusDiagram& diagram)
 {
+    // The rows stand in muscle order, so most lists come sorted: a check costs one pass, and
+    // spares the sort and the stable sort's buffer.
     for (DiagramNode& node : diagram.nodes) {
-        for (LineBundle& bundle : node.bundles)
-            std::sort(bundle.members.begin(), bundle.members.end());
+        for (LineBundle& bundle : node.bundles) {
+            if (!std::ranges::is_sorted(bundle.members))
+                std::ranges::sort(bundle.members);
+        }
     }
+    auto byKey = [](const LineBundle& a, const LineBundle& b) { return a.key < b.key; };
     for (DiagramNode& node : diagram.nodes) {
-        std::stable_sort(node.bundles.begin(), node.bundles.end(),
-            [](const LineBundle& a, const LineBundle& b) { return a.key < b.key; });
+        if (!std::ranges::is_sorted(node.bundles, byKey))
+            std::ranges::stable_sort(node.bundles, byKey);
     }
     if (diagram.LevelCount() < 1)
         return;
     for (std::int32_t nerve = diagram.LevelBegin(1); nerve < diagram.LevelEnd(1); ++nerve) {
         auto& muscles = diagram.Node(nerve).muscles;
-        std::sort(muscles.begin(), muscles.end());
+        if (!std::ranges::is_sorted(muscles))
+            std::ranges::sort(muscles);
     }
 }
 

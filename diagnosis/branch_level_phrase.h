@@ -1,7 +1,7 @@
 #pragma once
 
+#include "knowledge/first_position_index.h"
 #include "knowledge/innervation_table.h"
-#include "knowledge/text.h"
 
 #include <string>
 #include <vector>

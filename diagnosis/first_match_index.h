@@ -3,8 +3,8 @@
 // The first positions of a few wanted names, found in one scan that stops once every name is
 // found, so that only the wanted names are hashed however big the table.
 
+#include "knowledge/first_position_index.h"
 #include "knowledge/innervation_table.h"
-#include "knowledge/text.h"
 
 #include <initializer_list>
 #include <string>

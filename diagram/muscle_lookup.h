@@ -1,7 +1,7 @@
 #pragma once
 
 #include "diagram/plexus_diagram.h"
-#include "knowledge/text.h"
+#include "knowledge/first_position_index.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,5 +1,6 @@
 #include "knowledge/content_row.h"
 
+#include "knowledge/text.h"
 #include "knowledge/tokens.h"
 
 #include <algorithm>

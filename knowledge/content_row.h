@@ -1,7 +1,7 @@
 #pragma once
 
+#include "knowledge/first_position_index.h"
 #include "knowledge/flag_list.h"
-#include "knowledge/text.h"
 
 #include <cstdint>
 #include <string>

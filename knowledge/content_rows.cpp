@@ -1,5 +1,7 @@
 #include "knowledge/content_rows.h"
 
+#include "knowledge/byte_strings.h"
+
 #include <algorithm>
 #include <cassert>
 #include <limits>
@@ -30,7 +32,7 @@ ContentRows::ContentRows(std::size_t flagCount, const std::vector<InnervationRow
 
 ContentRows::Text ContentRows::Store(std::string_view text, Text previous)
 {
-    if (!records_.empty() && Read(previous) == text)
+    if (!records_.empty() && byte_strings::Same(Read(previous), text))
         return previous;
     Text stored{Narrow32(names_.size()), Narrow32(text.size())};
     names_.append(text);

@@ -1,5 +1,6 @@
 #include "knowledge/innervation_reader.h"
 
+#include "knowledge/byte_strings.h"
 #include "knowledge/content_row.h"
 #include "knowledge/header_parser.h"
 #include "knowledge/line_reader.h"
@@ -96,6 +97,8 @@ private:
     FirstPositionIndex musclePosition_;
     std::vector<std::int32_t> firstMuscle_; // the first position of each muscle's name
     std::vector<bool> muscleHasRow_; // by first position
+    std::int32_t rowMuscle_ = -1; // the first position of the last row's muscle
+    std::optional<MuscleRecordMerger> muscleRecords_;
     ContentRowScratch rowScratch_;
     std::int64_t firstRowLine_ = 0; // each later content line is a row, or the load stops there
     std::uint64_t contentsStart_ = 0; // bytes before the first content line
@@ -167,6 +170,7 @@ std::optional<Diagnostic> FileReading::ReadHeader(InnervationTable& table)
             musclePosition_.Add(muscles[position], static_cast<std::int32_t>(position)));
     }
     muscleHasRow_.assign(muscles.size(), false);
+    muscleRecords_.emplace(muscles, firstMuscle_, table.columnValues.size());
     return std::nullopt;
 }
 
@@ -207,7 +211,7 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
     }
     // The rows of a muscle stand together, so most rows name the muscle of the row before.
     ContentRows& rows = table.rows;
-    if (rows.empty() || rows.View(rows.size() - 1).muscle != parsed.muscle) {
+    if (rows.empty() || !byte_strings::Same(rows.View(rows.size() - 1).muscle, parsed.muscle)) {
         std::int32_t muscle = musclePosition_.Find(parsed.muscle);
         if (muscle < 0) {
             return ErrorAt(lineNumber,
@@ -216,6 +220,7 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
                       "placed");
         }
         muscleHasRow_[static_cast<std::size_t>(muscle)] = true;
+        rowMuscle_ = muscle;
     }
     for (const std::string& unknown : parsed.unknownSupplies) {
         Warn(lineNumber,
@@ -223,6 +228,7 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
     }
     MakeRoomForRow(rows);
     rows.Append(parsed.muscle, parsed.annotation, parsed.flags);
+    muscleRecords_->Add(rows, rowMuscle_);
     return std::nullopt;
 }
 
@@ -254,8 +260,7 @@ void FileReading::MakeRoomForRow(ContentRows& rows) const
 
 void FileReading::MergeAndReview(InnervationTable& table)
 {
-    const auto& muscles = table.columns.front().values;
-    std::size_t unmerged = MergeMuscleRecords(table.rows, muscles, table.muscleRecords);
+    std::size_t unmerged = muscleRecords_->Finish(table.rows, table.muscleRecords);
     if (unmerged < table.rows.size()) {
         Warn(firstRowLine_ + static_cast<std::int64_t>(unmerged),
             "the row of " + Quoted(table.rows[unmerged].muscle)

@@ -1,47 +1,75 @@
 #include "knowledge/muscle_records.h"
 
 #include <algorithm>
-#include <cstdint>
 
 namespace tavrel {
 
-std::size_t MergeMuscleRecords(const ContentRows& rows, const std::vector<std::string>& muscles,
-    std::vector<InnervationRow>& muscleRecords)
+MuscleRecordMerger::MuscleRecordMerger(const std::vector<std::string>& muscles,
+    const std::vector<std::int32_t>& firstPositions, std::size_t flagCount)
+    : muscles_(muscles)
+    , firstPositions_(firstPositions)
+    , records_(muscles.size(), InnervationRow{{}, {}, FlagList(flagCount)})
+    , isNamed_(flagCount, 0)
+{ }
+
+void MuscleRecordMerger::Add(const ContentRows& rows, std::int32_t firstPosition)
 {
-    muscleRecords.clear();
-    muscleRecords.reserve(muscles.size());
-    std::size_t flagCount = rows.empty() ? 0 : rows.FlagCount();
-    std::vector<std::int32_t> named; // the positions the muscle's rows name, once each
-    std::vector<std::uint8_t> isNamed(flagCount, 0);
-    std::size_t cursor = 0;
-    for (const std::string& muscle : muscles) {
-        InnervationRow record;
-        std::size_t first = cursor;
-        std::string_view annotation; // the last row's label labels the record
-        named.clear();
-        for (; cursor < rows.size(); ++cursor) {
-            RowView row = rows.View(cursor);
-            if (row.muscle != muscle)
-                break;
-            annotation = row.annotation;
-            for (std::int32_t position : row.flags) {
-                if (!isNamed[static_cast<std::size_t>(position)]) {
-                    isNamed[static_cast<std::size_t>(position)] = 1;
-                    named.push_back(position);
-                }
-            }
-        }
-        for (std::int32_t position : named)
-            isNamed[static_cast<std::size_t>(position)] = 0;
-        if (cursor > first) {
-            record.muscle = muscle;
-            record.annotation = annotation;
-        }
-        std::ranges::sort(named);
-        record.flags = FlagList::FromSortedPositions(flagCount, named);
-        muscleRecords.push_back(std::move(record));
+    if (firstUnmerged_)
+        return;
+    std::size_t row = rows.size() - 1;
+    if (!inRun_ || firstPosition != runMuscle_) {
+        if (inRun_)
+            CloseRun(rows);
+        StartRun(row, firstPosition);
+        if (firstUnmerged_)
+            return;
     }
-    return cursor;
+    lastRow_ = row;
+    for (std::int32_t position : rows.View(row).flags) {
+        auto& isNamed = isNamed_[static_cast<std::size_t>(position)];
+        if (!isNamed) {
+            isNamed = 1;
+            named_.push_back(position);
+        }
+    }
+}
+
+// Each entry is passed once over the whole read, so finding the entries costs one walk of the
+// column in all.
+void MuscleRecordMerger::StartRun(std::size_t row, std::int32_t firstPosition)
+{
+    while (nextEntry_ < muscles_.size() && firstPositions_[nextEntry_] != firstPosition)
+        ++nextEntry_;
+    if (nextEntry_ == muscles_.size()) {
+        firstUnmerged_ = row;
+        inRun_ = false;
+        return;
+    }
+    runEntry_ = nextEntry_++;
+    runMuscle_ = firstPosition;
+    inRun_ = true;
+}
+
+void MuscleRecordMerger::CloseRun(const ContentRows& rows)
+{
+    for (std::int32_t position : named_)
+        isNamed_[static_cast<std::size_t>(position)] = 0;
+    std::ranges::sort(named_);
+    InnervationRow& record = records_[runEntry_];
+    record.muscle = muscles_[runEntry_];
+    record.annotation = rows.View(lastRow_).annotation; // the last row's label labels it
+    record.flags = FlagList::FromSortedPositions(record.flags.size(), named_);
+    named_.clear();
+    inRun_ = false;
+}
+
+std::size_t MuscleRecordMerger::Finish(
+    const ContentRows& rows, std::vector<InnervationRow>& records)
+{
+    if (inRun_)
+        CloseRun(rows);
+    records = std::move(records_);
+    return firstUnmerged_.value_or(rows.size());
 }
 
 } // namespace tavrel

@@ -3,16 +3,47 @@
 #include "knowledge/content_rows.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace tavrel {
 
-/// Merges consecutive rows of each muscle into one record per entry of `muscles`, walking the
-/// rows once with a cursor: a row that does not belong to the muscle at hand waits at the
-/// cursor for a later muscle, so rows out of the list's order leave records empty.
-/// Returns the position of the first row that was merged into nothing (rows.size() if none).
-std::size_t MergeMuscleRecords(const ContentRows& rows, const std::vector<std::string>& muscles,
-    std::vector<InnervationRow>& muscleRecords);
+/// Merges the rows of each muscle into one record per entry of the muscle column as the rows
+/// are read, so that the rows need no second walk. Consecutive rows of one muscle form a run,
+/// and each run merges into the next entry of the column that names its muscle; a run whose
+/// muscle no later entry names stops the merge, so rows out of the column's order leave
+/// records empty, and they and every row after them are merged into nothing.
+class MuscleRecordMerger {
+public:
+    /// `muscles` is the muscle column, `firstPositions` the first position of each entry's
+    /// name in it; both must outlive the merger. Rows flag `flagCount` entries.
+    MuscleRecordMerger(const std::vector<std::string>& muscles,
+        const std::vector<std::int32_t>& firstPositions, std::size_t flagCount);
+
+    /// Takes the last row of `rows`, a row of the muscle whose name first stands at
+    /// `firstPosition` in the column (-1 for a muscle the column does not name).
+    void Add(const ContentRows& rows, std::int32_t firstPosition);
+    /// Moves the records, one per entry of the column, into `records`, and returns the first
+    /// row merged into nothing (rows.size() when every row was merged).
+    std::size_t Finish(const ContentRows& rows, std::vector<InnervationRow>& records);
+
+private:
+    void StartRun(std::size_t row, std::int32_t firstPosition);
+    void CloseRun(const ContentRows& rows);
+
+    const std::vector<std::string>& muscles_;
+    const std::vector<std::int32_t>& firstPositions_;
+    std::vector<InnervationRow> records_;
+    std::size_t nextEntry_ = 0; // the first entry a new run may merge into
+    std::size_t runEntry_ = 0; // the entry the present run merges into
+    std::int32_t runMuscle_ = -1; // the present run's muscle, by first position
+    std::size_t lastRow_ = 0;
+    bool inRun_ = false;
+    std::optional<std::size_t> firstUnmerged_;
+    std::vector<std::int32_t> named_; // the positions the run's rows name, once each
+    std::vector<std::uint8_t> isNamed_;
+};
 
 } // namespace tavrel

@@ -1,0 +1,86 @@
+#include "knowledge/first_position_index.h"
+#include "knowledge/muscle_records.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace tavrel {
+namespace {
+
+struct MergeCase {
+    const char* name;
+    std::vector<std::string> column;
+    std::vector<InnervationRow> rows;
+    std::vector<std::string> recordMuscles; // "" for an empty record
+    std::size_t firstUnmerged;
+};
+
+class MergesRuns : public ::testing::TestWithParam<MergeCase> { };
+
+InnervationRow Row(std::string muscle, FlagList flags)
+{
+    return {std::move(muscle), "LABEL", std::move(flags)};
+}
+
+TEST_P(MergesRuns, IntoTheNextEntryThatNamesTheirMuscle)
+{
+    const MergeCase& merge = GetParam();
+    FirstPositionIndex firstPosition;
+    std::vector<std::int32_t> firstPositions;
+    for (std::size_t entry = 0; entry < merge.column.size(); ++entry)
+        firstPositions.push_back(
+            firstPosition.Add(merge.column[entry], static_cast<std::int32_t>(entry)));
+
+    ContentRows rows(3);
+    MuscleRecordMerger merger(merge.column, firstPositions, 3);
+    for (const InnervationRow& row : merge.rows) {
+        rows.Append(row.muscle, row.annotation, row.flags.SetPositions());
+        merger.Add(rows, firstPosition.Find(row.muscle));
+    }
+    std::vector<InnervationRow> records;
+    EXPECT_EQ(merger.Finish(rows, records), merge.firstUnmerged);
+    ASSERT_EQ(records.size(), merge.column.size());
+    for (std::size_t entry = 0; entry < records.size(); ++entry) {
+        EXPECT_EQ(records[entry].muscle, merge.recordMuscles[entry]) << "entry " << entry;
+        EXPECT_EQ(records[entry].flags.size(), 3u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MuscleRecordMerger, MergesRuns,
+    ::testing::Values(
+        MergeCase{"InColumnOrder", {"A", "B"},
+            {Row("A", {1, 0, 0}), Row("A", {0, 0, 1}), Row("B", {0, 1, 0})}, {"A", "B"}, 3},
+        MergeCase{"SkippingAMuscleWithoutRows", {"A", "B", "C"},
+            {Row("A", {1, 0, 0}), Row("C", {0, 1, 0})}, {"A", "", "C"}, 2},
+        MergeCase{"RepeatedNameTakesTheSecondRun", {"A", "A", "B"},
+            {Row("A", {1, 0, 0}), Row("B", {0, 1, 0}), Row("A", {0, 0, 1})}, {"A", "", "B"}, 2},
+        MergeCase{"RepeatedNameTakesASplitRun", {"A", "B", "A"},
+            {Row("A", {1, 0, 0}), Row("B", {0, 1, 0}), Row("A", {0, 0, 1})}, {"A", "B", "A"}, 3},
+        MergeCase{"OutOfOrderStopsTheMerge", {"A", "B", "C"},
+            {Row("A", {1, 0, 0}), Row("C", {0, 1, 0}), Row("B", {0, 0, 1}), Row("C", {1, 0, 0})},
+            {"A", "", "C"}, 2},
+        MergeCase{"AMuscleTheColumnLacksStopsTheMerge", {"A", "B"},
+            {Row("X", {1, 0, 0}), Row("A", {0, 1, 0})}, {"", ""}, 0}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST(MuscleRecordMerger, JoinsTheFlagsOfARunAndTakesItsLastLabel)
+{
+    const std::vector<std::string> column{"DELTOID"};
+    const std::vector<std::int32_t> firstPositions{0};
+    ContentRows rows(5);
+    MuscleRecordMerger merger(column, firstPositions, 5);
+    const std::vector<std::int32_t> first{3, 4};
+    const std::vector<std::int32_t> second{0, 3};
+    rows.Append("DELTOID", "DEL", first);
+    merger.Add(rows, 0);
+    rows.Append("DELTOID", "D2", second);
+    merger.Add(rows, 0);
+    std::vector<InnervationRow> records;
+    merger.Finish(rows, records);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0], (InnervationRow{"DELTOID", "D2", FlagList{1, 0, 0, 1, 1}}));
+}
+
+} // namespace
+} // namespace tavrel

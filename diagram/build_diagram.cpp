@@ -56,7 +56,7 @@ void BuildDiagram(PlexusDiagram& diagram, const ContentRows& rows,
     ComputeColumnStarts(diagram);
     ProvideBundleColours(diagram);
     CreateNodes(diagram);
-    NameNodes(diagram, rows);
+    NameNodes(diagram);
     LinkRows(diagram, rows);
     CollectLevel1Muscles(diagram);
     NormaliseBranches(diagram);

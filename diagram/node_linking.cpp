@@ -33,16 +33,14 @@ struct MemberSlotHash {
 
 class RowLinker {
 public:
-    explicit RowLinker(PlexusDiagram& diagram)
-        : diagram_(diagram)
-        , muscles_(diagram)
-        , muscleCount_(diagram.MuscleCount())
-        , levelCount_(diagram.LevelCount())
-    { }
+    explicit RowLinker(PlexusDiagram& diagram);
 
     void LinkRow(const RowView& row);
+    // Hands the last muscle's bundles over to its node.
+    void Finish() { HandOverMuscleBundles(); }
 
 private:
+    void HandOverMuscleBundles();
     void LinkMuscleToLevel1(std::int32_t muscle, std::int32_t key, Positions flagged);
     bool LinkLevelToDeeper(
         std::int32_t level, std::int32_t key, Positions flagged, bool fromHasBundle);
@@ -67,14 +65,38 @@ private:
     const std::int32_t levelCount_;
     BundleIndex bundles_;
     FlatHashMap<MemberSlot, MemberSlotHash> members_; // positions unused: a set
+    std::vector<std::int32_t> columnOf_; // the column of each vocabulary position
     std::vector<std::size_t> firstFlagOfColumn_; // of the row being linked
+    // A muscle gets a bundle per row and nerve, and its rows mostly stand together: they are
+    // gathered here and handed to the node at once, sized, when the rows pass to another
+    // muscle, instead of growing the node's list row by row.
+    std::int32_t gatheringMuscle_ = -1;
+    std::vector<LineBundle> gatheredBundles_;
 };
+
+RowLinker::RowLinker(PlexusDiagram& diagram)
+    : diagram_(diagram)
+    , muscles_(diagram)
+    , muscleCount_(diagram.MuscleCount())
+    , levelCount_(diagram.LevelCount())
+    , firstFlagOfColumn_(static_cast<std::size_t>(levelCount_ + 1))
+{
+    for (std::int32_t column = 0; column < levelCount_; ++column)
+        columnOf_.resize(static_cast<std::size_t>(ColumnStart(column + 1)), column);
+}
 
 void RowLinker::LinkRow(const RowView& row)
 {
     std::int32_t muscle = muscles_.Find(row.muscle);
     if (muscle < 0)
         return; // the reader refuses such rows; a row without a muscle node draws nothing
+    auto& annotation = Node(muscle).annotation;
+    if (annotation.empty())
+        annotation = row.annotation;
+    if (muscle != gatheringMuscle_) {
+        HandOverMuscleBundles();
+        gatheringMuscle_ = muscle;
+    }
     Positions flagged = row.flags;
     FindColumnsInRow(flagged);
     std::int32_t key = muscleCount_ + (flagged.empty() ? -1 : flagged.back());
@@ -86,16 +108,31 @@ void RowLinker::LinkRow(const RowView& row)
         fromHasBundle = LinkLevelToDeeper(level, key, flagged, fromHasBundle);
 }
 
-// Where each column's flags begin among the row's flags, in one walk: they are ascending.
+void RowLinker::HandOverMuscleBundles()
+{
+    if (gatheringMuscle_ < 0)
+        return;
+    auto& bundles = Node(gatheringMuscle_).bundles;
+    bundles.reserve(bundles.size() + gatheredBundles_.size());
+    bundles.insert(bundles.end(), gatheredBundles_.begin(), gatheredBundles_.end());
+    gatheredBundles_.clear();
+}
+
+// Where each column's flags begin among the row's flags, in one walk: they are ascending, so
+// each flag begins its own column and every column before it not yet begun.
 void RowLinker::FindColumnsInRow(Positions flagged)
 {
-    firstFlagOfColumn_.clear();
-    std::size_t at = 0;
-    for (std::int32_t column = 0; column <= levelCount_; ++column) {
-        while (at < flagged.size() && flagged[at] < ColumnStart(column))
-            ++at;
-        firstFlagOfColumn_.push_back(at);
+    std::size_t column = 0;
+    for (std::size_t at = 0; at < flagged.size(); ++at) {
+        auto position = static_cast<std::size_t>(flagged[at]);
+        // A position past the vocabulary belongs to no column; it stands after them all.
+        auto flagColumn = static_cast<std::size_t>(
+            position < columnOf_.size() ? columnOf_[position] : levelCount_);
+        while (column <= flagColumn)
+            firstFlagOfColumn_[column++] = at;
     }
+    while (column < firstFlagOfColumn_.size())
+        firstFlagOfColumn_[column++] = flagged.size();
 }
 
 void RowLinker::LinkMuscleToLevel1(std::int32_t muscle, std::int32_t key, Positions flagged)
@@ -105,7 +142,7 @@ void RowLinker::LinkMuscleToLevel1(std::int32_t muscle, std::int32_t key, Positi
     for (std::int32_t position : FlaggedFrom(flagged, 0)) {
         if (position >= ColumnStart(1))
             break;
-        Node(muscle).bundles.push_back({key, 0, {}});
+        gatheredBundles_.push_back({key, 0, {}});
         std::int32_t nerve = muscleCount_ + position;
         Node(nerve).bundles[BundleOf(nerve, key)].members.push_back(muscle);
     }
@@ -158,22 +195,11 @@ std::size_t RowLinker::BundleOf(std::int32_t node, std::int32_t key)
 
 } // namespace
 
-void NameNodes(PlexusDiagram& diagram, const ContentRows& rows)
+void NameNodes(PlexusDiagram& diagram)
 {
     auto muscleCount = static_cast<std::size_t>(diagram.MuscleCount());
     for (std::size_t position = 0; position < diagram.columnValues.size(); ++position)
         diagram.nodes[muscleCount + position].name = diagram.columnValues[position];
-
-    MuscleLookup muscles(diagram);
-    for (std::size_t position = 0; position < rows.size(); ++position) {
-        RowView row = rows.View(position);
-        std::int32_t muscle = muscles.Find(row.muscle);
-        if (muscle < 0)
-            continue;
-        auto& annotation = diagram.Node(muscle).annotation;
-        if (annotation.empty())
-            annotation = row.annotation;
-    }
 }
 
 void LinkRows(PlexusDiagram& diagram, const ContentRows& rows)
@@ -181,6 +207,7 @@ void LinkRows(PlexusDiagram& diagram, const ContentRows& rows)
     RowLinker linker(diagram);
     for (std::size_t row = 0; row < rows.size(); ++row)
         linker.LinkRow(rows.View(row));
+    linker.Finish();
 }
 
 void CollectLevel1Muscles(PlexusDiagram& diagram)

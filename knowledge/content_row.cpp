@@ -1,10 +1,12 @@
 #include "knowledge/content_row.h"
 
+#include "knowledge/short_line_masks.h"
 #include "knowledge/text.h"
 #include "knowledge/tokens.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace tavrel {
 
@@ -64,12 +66,54 @@ void MakeAscendingAndDistinct(std::vector<std::int32_t>& positions, bool ascendi
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
 }
 
+// Appends `field` to the fields, upper-cased when it holds lower-case letters.
+void AddField(
+    std::string_view field, bool hasLower, std::size_t lineSize, ContentRowScratch& scratch)
+{
+    if (hasLower) {
+        // The first upper-cased field of the line makes room for the whole line, before any
+        // view into the scratch exists; the rest then never move it.
+        scratch.upperCased.reserve(lineSize);
+        field = AppendUpperCased(field, scratch.upperCased);
+    }
+    scratch.fields.push_back(field);
+}
+
+// A line shorter than 64 bytes, from the masks of its bytes: each field is a run of bytes that
+// are not cuts, trimmed to its first and last byte that is not a blank. A cut is set just past
+// the line's end, so that every field ends at a cut and every mask below is well defined.
+void CutShortLine(std::string_view line, ContentRowScratch& scratch)
+{
+    const ShortLineMasks masks = ClassifyShortLine(line);
+    const std::uint64_t lineEnd = std::uint64_t{1} << line.size();
+    const std::uint64_t cuts = masks.cuts | lineEnd;
+    std::uint64_t fieldBytes = ~cuts & (lineEnd - 1);
+    while (fieldBytes != 0) {
+        const std::uint64_t fromBegin = ~std::uint64_t{0} << std::countr_zero(fieldBytes);
+        const std::uint64_t fromEnd = ~std::uint64_t{0} << std::countr_zero(cuts & fromBegin);
+        const std::uint64_t field = fromBegin & ~fromEnd;
+        fieldBytes &= fromEnd;
+        const std::uint64_t kept = field & ~masks.blanks;
+        if (kept == 0) {
+            scratch.fields.emplace_back(); // blanks only
+            continue;
+        }
+        auto first = static_cast<std::size_t>(std::countr_zero(kept));
+        auto length = static_cast<std::size_t>(64 - std::countl_zero(kept)) - first;
+        AddField({line.data() + first, length}, (masks.lowers & field) != 0, line.size(), scratch);
+    }
+}
+
 } // namespace
 
 void CutNormalisedFields(std::string_view line, ContentRowScratch& scratch)
 {
     scratch.fields.clear();
     scratch.upperCased.clear();
+    if (line.size() < shortLineLimit) {
+        CutShortLine(line, scratch);
+        return;
+    }
     const char* at = line.data();
     const char* end = at + line.size();
     while (true) {
@@ -88,13 +132,7 @@ void CutNormalisedFields(std::string_view line, ContentRowScratch& scratch)
         std::string_view field(begin, static_cast<std::size_t>(at - begin));
         if (seen & blank)
             field = TrimBlanks(field);
-        if (seen & lower) {
-            // The first upper-cased field of the line makes room for the whole line, before
-            // any view into the scratch exists; the rest then never move it.
-            scratch.upperCased.reserve(line.size());
-            field = AppendUpperCased(field, scratch.upperCased);
-        }
-        scratch.fields.push_back(field);
+        AddField(field, (seen & lower) != 0, line.size(), scratch);
     }
 }
 

@@ -36,7 +36,14 @@ INSTANTIATE_TEST_SUITE_P(ContentRow, ContentFields,
         FieldCase{"LowerCaseJustBeforeACut", "ABCDEFGh,IJKLMNOPQRS", {"ABCDEFGH", "IJKLMNOPQRS"}},
         FieldCase{"HighBytesAreNeitherCutsNorLetters", "A\xAC\x89\xE1\xFA\x8AZ,xyz",
             {"A\xAC\x89\xE1\xFA\x8AZ", "XYZ"}},
-        FieldCase{"OnlyCuts", ",\t,", {}}, FieldCase{"Empty", "", {}}),
+        FieldCase{"OnlyCuts", ",\t,", {}}, FieldCase{"Empty", "", {}},
+        FieldCase{"BlanksOnlyAtTheEnd", "A, \f", {"A", ""}},
+        FieldCase{"FieldEndsAtByte64", std::string(60, 'q') + ", xy", {std::string(60, 'Q'), "XY"}},
+        FieldCase{
+            "FieldRunsFromByte64On", std::string(63, 'Q') + ",b c ", {std::string(63, 'Q'), "B C"}},
+        FieldCase{
+            "FieldAcrossByte64", "A," + std::string(70, 'z') + " ", {"A", std::string(70, 'Z')}},
+        FieldCase{"CutAtByte64", std::string(63, 'Q') + ",", {std::string(63, 'Q')}}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST(ContentRow, KeepsEarlierFieldsWhenALongerLineNeedsMoreRoom)

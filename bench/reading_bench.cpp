@@ -19,12 +19,15 @@ KbShape ShapeOf(const benchmark::State& state)
     return tavrel::bench::GrowingShape(static_cast<int>(state.range(0)));
 }
 
+// As in the window, each read replaces the table that the one before left, so the heap holds
+// one table between reads; freeing every table would time glibc returning the heap's top to
+// the system and taking it back at the next read, which a load in the window does not do.
 void ReadKnowledgeBase(benchmark::State& state)
 {
     std::string text = GenerateKnowledgeBase(ShapeOf(state));
+    tavrel::InnervationTable table;
     for (auto _ : state) {
         std::istringstream in(text);
-        tavrel::InnervationTable table;
         if (auto error = tavrel::ReadInnervationFile(table, in, "generated.txt")) {
             state.SkipWithError(tavrel::FormatError(*error).c_str());
             break;

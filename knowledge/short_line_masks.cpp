@@ -14,30 +14,57 @@ namespace tavrel {
 static_assert(fieldCuts == ",\t\n", "the classifier tests exactly these cuts");
 
 #if defined(__SSE2__)
-// Every x86-64 processor has SSE2: sixteen bytes are compared at once.
+namespace {
+
+// The kinds of the sixteen bytes at `bytes`, one bit per byte.
+ShortLineMasks ClassifyBlock(const char* bytes)
+{
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    auto equal = [&block](char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); };
+    // Whether each byte lies in [low, low + span], as an unsigned difference.
+    auto within = [&block](char low, char span) {
+        __m128i offset = _mm_sub_epi8(block, _mm_set1_epi8(low));
+        return _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(span)), offset);
+    };
+    auto bits = [](__m128i mask) {
+        return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(mask))};
+    };
+    return {bits(_mm_or_si128(_mm_or_si128(equal(','), equal('\t')), equal('\n'))),
+        bits(_mm_or_si128(equal(' '), within('\t', '\r' - '\t'))), bits(within('a', 'z' - 'a'))};
+}
+
+// Adds the bits of `block`, classified from `at`, shifted right by `dropped` bits.
+void Include(
+    ShortLineMasks& masks, const ShortLineMasks& block, std::size_t at, std::size_t dropped)
+{
+    masks.cuts |= (block.cuts >> dropped) << at;
+    masks.blanks |= (block.blanks >> dropped) << at;
+    masks.lowers |= (block.lowers >> dropped) << at;
+}
+
+} // namespace
+
+// Every x86-64 processor has SSE2: sixteen bytes are compared at once. The loads stay within
+// the line, since reading past its end could leave its memory: the last bytes are classified
+// from the sixteen that end the line, and only a line shorter than sixteen bytes is copied.
 ShortLineMasks ClassifyShortLine(std::string_view line)
 {
+    constexpr std::size_t block = 16;
     assert(line.size() < shortLineLimit && "a short line");
-    // A copy, since reading past the line's end could leave its memory.
-    alignas(16) char bytes[shortLineLimit] = {};
-    if (!line.empty()) // an empty view may hold no address at all
-        std::memcpy(bytes, line.data(), line.size());
     ShortLineMasks masks;
-    for (std::size_t at = 0; at < line.size(); at += 16) {
-        const __m128i block = _mm_load_si128(reinterpret_cast<const __m128i*>(bytes + at));
-        auto equal = [&block](char c) { return _mm_cmpeq_epi8(block, _mm_set1_epi8(c)); };
-        // Whether each byte lies in [low, low + span], as an unsigned difference.
-        auto within = [&block](char low, char span) {
-            __m128i offset = _mm_sub_epi8(block, _mm_set1_epi8(low));
-            return _mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(span)), offset);
-        };
-        auto bits = [at](__m128i mask) {
-            return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(mask))} << at;
-        };
-        masks.cuts |= bits(_mm_or_si128(_mm_or_si128(equal(','), equal('\t')), equal('\n')));
-        masks.blanks |= bits(_mm_or_si128(equal(' '), within('\t', '\r' - '\t')));
-        masks.lowers |= bits(within('a', 'z' - 'a'));
+    const std::size_t size = line.size();
+    if (size < block) {
+        char bytes[block] = {};
+        if (size > 0) // an empty view may hold no address at all
+            std::memcpy(bytes, line.data(), size);
+        Include(masks, ClassifyBlock(bytes), 0, 0);
+        return masks;
     }
+    std::size_t at = 0;
+    for (; at + block <= size; at += block)
+        Include(masks, ClassifyBlock(line.data() + at), at, 0);
+    if (at < size)
+        Include(masks, ClassifyBlock(line.data() + size - block), at, block - (size - at));
     return masks;
 }
 #else

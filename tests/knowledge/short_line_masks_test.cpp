@@ -36,7 +36,7 @@ void ExpectMasksOf(std::string_view line)
 TEST(ClassifyShortLine, GivesEveryByteValueItsKindAtEveryPlace)
 {
     // The longest short line, each byte value once at each place, its neighbours the values
-    // after it.
+    // after it; and its beginnings of every length.
     const std::size_t longest = shortLineLimit - 1;
     for (int value = 0; value < 256; ++value) {
         std::string line(longest, '\0');
@@ -44,6 +44,7 @@ TEST(ClassifyShortLine, GivesEveryByteValueItsKindAtEveryPlace)
             line[at] = static_cast<char>((value + static_cast<int>(at)) & 0xFF);
         for (std::size_t turn = 0; turn < longest; ++turn) {
             ExpectMasksOf(line);
+            ExpectMasksOf(std::string_view(line).substr(0, turn));
             std::rotate(line.begin(), line.begin() + 1, line.end());
         }
     }

@@ -19,16 +19,6 @@ BundleIndex::BundleIndex(const PlexusDiagram& diagram, std::size_t firstNode)
     }
 }
 
-std::int32_t BundleIndex::Find(
-    const PlexusDiagram& diagram, std::int32_t node, std::int32_t key) const
-{
-    assert(node >= 0 && static_cast<std::size_t>(node) < diagram.nodes.size() && "no such node");
-    std::int32_t found = positions_.Find(Slot(node, key));
-    if (found >= 0)
-        return found;
-    return static_cast<std::int32_t>(diagram.Node(node).bundles.size());
-}
-
 void BundleIndex::Add(std::int32_t node, std::int32_t key, std::int32_t position)
 {
     positions_.Insert(Slot(node, key), position);

@@ -3,6 +3,7 @@
 #include "diagram/flat_hash_map.h"
 #include "diagram/plexus_diagram.h"
 
+#include <cassert>
 #include <cstdint>
 
 namespace tavrel {
@@ -33,5 +34,16 @@ private:
     };
     FlatHashMap<std::uint64_t, SlotHash> positions_;
 };
+
+// Inline: linking looks a bundle up for every row.
+inline std::int32_t BundleIndex::Find(
+    const PlexusDiagram& diagram, std::int32_t node, std::int32_t key) const
+{
+    assert(node >= 0 && static_cast<std::size_t>(node) < diagram.nodes.size() && "no such node");
+    std::int32_t found = positions_.Find(Slot(node, key));
+    if (found >= 0)
+        return found;
+    return static_cast<std::int32_t>(diagram.Node(node).bundles.size());
+}
 
 } // namespace tavrel

@@ -25,9 +25,11 @@ struct MemberSlot {
 struct MemberSlotHash {
     std::uint64_t operator()(const MemberSlot& slot) const
     {
-        std::uint64_t mixed = (std::uint64_t{static_cast<std::uint32_t>(slot.node)} << 32)
-            ^ std::uint64_t{static_cast<std::uint32_t>(slot.key)};
-        return MixBits(MixBits(mixed) ^ std::uint64_t{static_cast<std::uint32_t>(slot.member)});
+        // Node, key and member are each below two million but in the largest files, so one
+        // mix of the three side by side spreads them; beyond, they only overlap.
+        return MixBits((std::uint64_t{static_cast<std::uint32_t>(slot.node)} << 42)
+            ^ (std::uint64_t{static_cast<std::uint32_t>(slot.key)} << 21)
+            ^ std::uint64_t{static_cast<std::uint32_t>(slot.member)});
     }
 };
 
@@ -65,8 +67,9 @@ private:
     const std::int32_t levelCount_;
     BundleIndex bundles_;
     FlatHashMap<MemberSlot, MemberSlotHash> members_; // positions unused: a set
-    std::vector<std::int32_t> columnOf_; // the column of each vocabulary position
-    std::vector<std::size_t> firstFlagOfColumn_; // of the row being linked
+    std::vector<std::size_t> columnOf_; // the column of each vocabulary position
+    std::vector<std::size_t> flagsInColumn_; // of the row being linked
+    std::vector<std::size_t> firstFlagOfColumn_;
     // A muscle gets a bundle per row and nerve, and its rows mostly stand together: they are
     // gathered here and handed to the node at once, sized, when the rows pass to another
     // muscle, instead of growing the node's list row by row.
@@ -79,10 +82,13 @@ RowLinker::RowLinker(PlexusDiagram& diagram)
     , muscles_(diagram)
     , muscleCount_(diagram.MuscleCount())
     , levelCount_(diagram.LevelCount())
+    , flagsInColumn_(static_cast<std::size_t>(levelCount_ + 1))
     , firstFlagOfColumn_(static_cast<std::size_t>(levelCount_ + 1))
 {
-    for (std::int32_t column = 0; column < levelCount_; ++column)
-        columnOf_.resize(static_cast<std::size_t>(ColumnStart(column + 1)), column);
+    for (std::int32_t column = 0; column < levelCount_; ++column) {
+        columnOf_.resize(
+            static_cast<std::size_t>(ColumnStart(column + 1)), static_cast<std::size_t>(column));
+    }
 }
 
 void RowLinker::LinkRow(const RowView& row)
@@ -118,21 +124,22 @@ void RowLinker::HandOverMuscleBundles()
     gatheredBundles_.clear();
 }
 
-// Where each column's flags begin among the row's flags, in one walk: they are ascending, so
-// each flag begins its own column and every column before it not yet begun.
+// Where each column's flags begin among the row's flags: they are ascending, so a column's
+// flags begin after those of the columns before it, which are counted.
 void RowLinker::FindColumnsInRow(Positions flagged)
 {
-    std::size_t column = 0;
-    for (std::size_t at = 0; at < flagged.size(); ++at) {
-        auto position = static_cast<std::size_t>(flagged[at]);
+    std::ranges::fill(flagsInColumn_, 0);
+    for (std::int32_t flag : flagged) {
+        auto position = static_cast<std::size_t>(flag);
         // A position past the vocabulary belongs to no column; it stands after them all.
-        auto flagColumn = static_cast<std::size_t>(
-            position < columnOf_.size() ? columnOf_[position] : levelCount_);
-        while (column <= flagColumn)
-            firstFlagOfColumn_[column++] = at;
+        ++flagsInColumn_[position < columnOf_.size() ? columnOf_[position]
+                                                     : flagsInColumn_.size() - 1];
     }
-    while (column < firstFlagOfColumn_.size())
-        firstFlagOfColumn_[column++] = flagged.size();
+    std::size_t before = 0;
+    for (std::size_t column = 0; column < flagsInColumn_.size(); ++column) {
+        firstFlagOfColumn_[column] = before;
+        before += flagsInColumn_[column];
+    }
 }
 
 void RowLinker::LinkMuscleToLevel1(std::int32_t muscle, std::int32_t key, Positions flagged)

@@ -5,18 +5,6 @@
 
 namespace tavrel {
 
-const DiagramNode& PlexusDiagram::Node(std::int32_t index) const
-{
-    assert(index >= 0 && static_cast<std::size_t>(index) < nodes.size() && "no such node");
-    return nodes[static_cast<std::size_t>(index)];
-}
-
-DiagramNode& PlexusDiagram::Node(std::int32_t index)
-{
-    assert(index >= 0 && static_cast<std::size_t>(index) < nodes.size() && "no such node");
-    return nodes[static_cast<std::size_t>(index)];
-}
-
 std::int32_t PlexusDiagram::MuscleCount() const
 {
     if (columns.empty())

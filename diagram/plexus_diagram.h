@@ -4,6 +4,7 @@
 #include "diagram/pixel_geometry.h"
 #include "knowledge/innervation_table.h"
 
+#include <cassert>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -82,5 +83,18 @@ struct PlexusDiagram {
     /// First level-1 node named `name`; `LevelEnd(1)` when there is none.
     std::int32_t FindLevel1Node(const std::string& name) const;
 };
+
+// Inline: the build reaches a node for every link of every row.
+inline const DiagramNode& PlexusDiagram::Node(std::int32_t index) const
+{
+    assert(index >= 0 && static_cast<std::size_t>(index) < nodes.size() && "no such node");
+    return nodes[static_cast<std::size_t>(index)];
+}
+
+inline DiagramNode& PlexusDiagram::Node(std::int32_t index)
+{
+    assert(index >= 0 && static_cast<std::size_t>(index) < nodes.size() && "no such node");
+    return nodes[static_cast<std::size_t>(index)];
+}
 
 } // namespace tavrel

@@ -29,6 +29,7 @@ void MuscleRecordMerger::Add(const ContentRows& rows, std::int32_t firstPosition
         auto& isNamed = isNamed_[static_cast<std::size_t>(position)];
         if (!isNamed) {
             isNamed = 1;
+            namedInOrder_ = namedInOrder_ && (named_.empty() || named_.back() < position);
             named_.push_back(position);
         }
     }
@@ -54,12 +55,15 @@ void MuscleRecordMerger::CloseRun(const ContentRows& rows)
 {
     for (std::int32_t position : named_)
         isNamed_[static_cast<std::size_t>(position)] = 0;
-    std::ranges::sort(named_);
+    // A muscle of one row, or of rows that name ever later structures, is in order already.
+    if (!namedInOrder_)
+        std::ranges::sort(named_);
     InnervationRow& record = records_[runEntry_];
     record.muscle = muscles_[runEntry_];
     record.annotation = rows.View(lastRow_).annotation; // the last row's label labels it
     record.flags = FlagList::FromSortedPositions(record.flags.size(), named_);
     named_.clear();
+    namedInOrder_ = true;
     inRun_ = false;
 }
 

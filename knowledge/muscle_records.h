@@ -43,6 +43,7 @@ private:
     bool inRun_ = false;
     std::optional<std::size_t> firstUnmerged_;
     std::vector<std::int32_t> named_; // the positions the run's rows name, once each
+    bool namedInOrder_ = true; // whether `named_` is ascending
     std::vector<std::uint8_t> isNamed_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diagram/plexus_diagram.h"
+#include "knowledge/byte_strings.h"
 #include "knowledge/first_position_index.h"
 
 #include <cstdint>
@@ -24,7 +25,10 @@ public:
     /// next look-up.
     std::int32_t Find(std::string_view name)
     {
-        if (name != lastName_ || lastNode_ == unknown) {
+        // Stored rows of one muscle view the same stored bytes, so most are known by address.
+        bool same = name.data() == lastName_.data() ? name.size() == lastName_.size()
+                                                    : byte_strings::Same(name, lastName_);
+        if (!same || lastNode_ == unknown) {
             lastName_ = name;
             lastNode_ = positions_.Find(name);
         }

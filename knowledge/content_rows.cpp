@@ -59,16 +59,6 @@ void ContentRows::Reserve(std::size_t rowCount, std::size_t flagTotal)
     positions_.reserve(flagTotal);
 }
 
-RowView ContentRows::View(std::size_t row) const
-{
-    assert(row < records_.size() && "no such row");
-    const Record& record = records_[row];
-    std::size_t flagsEnd
-        = row + 1 < records_.size() ? records_[row + 1].flagsBegin : positions_.size();
-    return {Read(record.muscle), Read(record.annotation),
-        FlagPositions(positions_.data() + record.flagsBegin, flagsEnd - record.flagsBegin)};
-}
-
 InnervationRow ContentRows::operator[](std::size_t row) const
 {
     RowView view = View(row);

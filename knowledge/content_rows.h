@@ -2,6 +2,7 @@
 
 #include "knowledge/flag_list.h"
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -115,5 +116,16 @@ private:
     std::vector<std::int32_t> positions_;
     std::string names_;
 };
+
+// Inline: the reader and the build view every row.
+inline RowView ContentRows::View(std::size_t row) const
+{
+    assert(row < records_.size() && "no such row");
+    const Record& record = records_[row];
+    std::size_t flagsEnd
+        = row + 1 < records_.size() ? records_[row + 1].flagsBegin : positions_.size();
+    return {Read(record.muscle), Read(record.annotation),
+        FlagPositions(positions_.data() + record.flagsBegin, flagsEnd - record.flagsBegin)};
+}
 
 } // namespace tavrel

@@ -1,5 +1,6 @@
 #include "knowledge/content_row.h"
 
+#include "knowledge/byte_strings.h"
 #include "knowledge/short_line_masks.h"
 #include "knowledge/text.h"
 #include "knowledge/tokens.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <tuple>
 
 namespace tavrel {
 
@@ -104,6 +106,17 @@ void CutShortLine(std::string_view line, ContentRowScratch& scratch)
     }
 }
 
+// The position of the supply `name`, from the same field of the row before when it named the
+// same structure.
+std::int32_t FindSupply(std::string_view name, const VocabularyIndex& vocabulary,
+    ContentRowScratch::RecentSupply& recent)
+{
+    if (recent.position >= 0 && byte_strings::Same(recent.name, name))
+        return recent.position;
+    std::tie(recent.position, recent.name) = vocabulary.FindHeld(name);
+    return recent.position;
+}
+
 } // namespace
 
 void CutNormalisedFields(std::string_view line, ContentRowScratch& scratch)
@@ -149,9 +162,16 @@ ParsedRow ParseContentLine(
     parsed.annotation = fields[1];
     std::vector<std::int32_t>& named = scratch.named;
     named.clear();
+    if (scratch.recentVocabulary != &vocabulary) {
+        scratch.recentSupplies.clear();
+        scratch.recentVocabulary = &vocabulary;
+    }
+    if (scratch.recentSupplies.size() < fields.size())
+        scratch.recentSupplies.resize(fields.size());
     bool ascending = true;
     for (std::size_t field = 2; field < fields.size(); ++field) {
-        std::int32_t position = vocabulary.Find(fields[field]);
+        std::int32_t position
+            = FindSupply(fields[field], vocabulary, scratch.recentSupplies[field]);
         if (position < 0) {
             parsed.unknownSupplies.emplace_back(fields[field]);
             continue;

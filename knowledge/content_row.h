@@ -14,11 +14,22 @@ namespace tavrel {
 using VocabularyIndex = FirstPositionIndex;
 
 /// Buffers that one parse leaves to the next, so that reading a file allocates nothing per
-/// row; a parsed row views them.
+/// row; a parsed row views them. A scratch serves the parses against one vocabulary, which
+/// must outlive it.
 struct ContentRowScratch {
     std::vector<std::string_view> fields;
     std::vector<std::int32_t> named;
     std::string upperCased; ///< the fields that needed upper-casing, one after another
+
+    /// A supply field of the row before and its position in the vocabulary: rows repeat most
+    /// of their supplies in place (a muscle's rows its segments and trunk, neighbours their
+    /// cord), and comparing a name with the one before costs less than looking it up.
+    struct RecentSupply {
+        std::string_view name; ///< as the vocabulary holds it; empty for none
+        std::int32_t position = -1;
+    };
+    std::vector<RecentSupply> recentSupplies; ///< by field
+    const void* recentVocabulary = nullptr; ///< the vocabulary they were looked up in
 };
 
 /// A content line cut into its normalised fields, and what it flags. The views hold until the

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tavrel {
@@ -25,6 +26,9 @@ public:
     std::int32_t Add(std::string_view name, std::int32_t position);
     /// The first position of `name`; -1 when it has none.
     std::int32_t Find(std::string_view name) const;
+    /// The same, with the name as the index holds it (a view into the list it was given; empty
+    /// when it has none), which outlives `name`.
+    std::pair<std::int32_t, std::string_view> FindHeld(std::string_view name) const;
     /// How many distinct names have a position.
     std::size_t Size() const { return size_; }
 
@@ -60,9 +64,16 @@ inline std::size_t FirstPositionIndex::SlotOf(std::string_view name, std::uint32
 
 inline std::int32_t FirstPositionIndex::Find(std::string_view name) const
 {
+    return FindHeld(name).first;
+}
+
+inline std::pair<std::int32_t, std::string_view> FirstPositionIndex::FindHeld(
+    std::string_view name) const
+{
     if (slots_.empty())
-        return -1;
-    return slots_[SlotOf(name, byte_strings::HashBytes(name))].position;
+        return {-1, {}};
+    const Slot& slot = slots_[SlotOf(name, byte_strings::HashBytes(name))];
+    return {slot.position, slot.name};
 }
 
 } // namespace tavrel

@@ -72,9 +72,38 @@ TEST(ContentRow, NamesEachKnownSupplyOnceInVocabularyOrder)
     EXPECT_EQ(parsed.unknownSupplies, std::vector<std::string>{"SPINAL"});
 }
 
+TEST(ContentRow, NamesTheSameSuppliesWhenRowsRepeatOrChangeThem)
+{
+    const std::vector<std::string> columnValues{"RADIAL", "", "POSTERIOR", "C5", "C6"};
+    const VocabularyIndex vocabulary(columnValues);
+    const std::vector<std::string> otherValues{"C6", "RADIAL"};
+    const VocabularyIndex other(otherValues);
+    ContentRowScratch scratch;
+    struct Step {
+        const VocabularyIndex* vocabulary;
+        const char* line;
+        std::vector<std::int32_t> flags;
+        std::vector<std::string> unknown;
+    };
+    const std::vector<Step> steps{
+        {&vocabulary, "A, a, radial, posterior, C5", {0, 2, 3}, {}},
+        {&vocabulary, "A, a, radial, posterior, C5", {0, 2, 3}, {}},
+        {&vocabulary, "A, a, radial, Spinal, C6", {0, 4}, {"SPINAL"}},
+        {&vocabulary, "B, b, radial, Spinal, C6", {0, 4}, {"SPINAL"}},
+        {&vocabulary, "B, b, C6, , radial", {0, 1, 4}, {}},
+        {&other, "B, b, C6, , radial", {0, 1}, {""}},
+    };
+    for (const Step& step : steps) {
+        ParsedRow parsed = ParseContentLine(step.line, *step.vocabulary, scratch);
+        EXPECT_EQ(parsed.flags, step.flags) << step.line;
+        EXPECT_EQ(parsed.unknownSupplies, step.unknown) << step.line;
+    }
+}
+
 TEST(ContentRow, CountsTheFieldsOfALineTooShortForARow)
 {
-    const VocabularyIndex vocabulary(std::vector<std::string>{"RADIAL"});
+    const std::vector<std::string> columnValues{"RADIAL"}; // the index views the names
+    const VocabularyIndex vocabulary(columnValues);
     ContentRowScratch scratch;
     ParsedRow parsed = ParseContentLine(" triceps ,", vocabulary, scratch);
     EXPECT_EQ(parsed.fieldCount, 1U);

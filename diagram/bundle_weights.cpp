@@ -19,8 +19,10 @@ void WeighMuscles(PlexusDiagram& diagram, std::size_t muscleCount)
     }
 }
 
-// The keys of every muscle's bundles, sorted per muscle: a muscle has a bundle per row, so a
-// file of millions of rows is answered from one array instead of a hash of every bundle.
+// The keys of every muscle's bundles, sorted and once each per muscle: a muscle has a bundle
+// per row, so a file of millions of rows is answered from one array instead of a hash of every
+// bundle, and since a muscle's rows mostly share their key, the array holds a few keys per
+// muscle rather than one per row.
 class MuscleKeys {
 public:
     MuscleKeys(const PlexusDiagram& diagram, std::size_t muscleCount)
@@ -28,10 +30,14 @@ public:
         starts_.reserve(muscleCount + 1);
         starts_.push_back(0);
         for (std::size_t muscle = 0; muscle < muscleCount; ++muscle) {
-            auto begin = keys_.end() - keys_.begin();
-            for (const LineBundle& bundle : diagram.nodes[muscle].bundles)
-                keys_.push_back(bundle.key);
-            std::sort(keys_.begin() + begin, keys_.end());
+            const std::size_t first = keys_.size();
+            for (const LineBundle& bundle : diagram.nodes[muscle].bundles) {
+                if (keys_.size() == first || keys_.back() != bundle.key)
+                    keys_.push_back(bundle.key);
+            }
+            const auto begin = keys_.begin() + static_cast<std::ptrdiff_t>(first);
+            std::sort(begin, keys_.end());
+            keys_.erase(std::unique(begin, keys_.end()), keys_.end());
             starts_.push_back(keys_.size());
         }
     }

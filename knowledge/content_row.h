@@ -29,7 +29,7 @@ struct ContentRowScratch {
         std::int32_t position = -1;
     };
     std::vector<RecentSupply> recentSupplies; ///< by field
-    const void* recentVocabulary = nullptr; ///< the vocabulary they were looked up in
+    const VocabularyIndex* recentVocabulary = nullptr; ///< the one they were looked up in
 };
 
 /// A content line cut into its normalised fields, and what it flags. The views hold until the

@@ -56,8 +56,7 @@ inline std::size_t FirstPositionIndex::SlotOf(std::string_view name, std::uint32
         const Slot& slot = slots_[at];
         if (slot.position < 0)
             return at;
-        if (slot.hash == hash && slot.name.size() == name.size()
-            && byte_strings::SameBytes(slot.name.data(), name.data(), name.size()))
+        if (slot.hash == hash && byte_strings::Same(slot.name, name))
             return at;
     }
 }

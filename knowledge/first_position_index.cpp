@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <limits>
 #include <utility>
 
 namespace tavrel {
+
+namespace {
+constexpr std::size_t leastSlotCount = 16;
+}
 
 FirstPositionIndex::FirstPositionIndex(const std::vector<std::string>& names)
 {
@@ -16,31 +21,39 @@ FirstPositionIndex::FirstPositionIndex(const std::vector<std::string>& names)
 
 void FirstPositionIndex::Reserve(std::size_t count)
 {
-    if (2 * count + 2 > slots_.size())
-        Rehash(std::bit_ceil(2 * count + 2));
+    entries_.reserve(count);
+    if (2 * count > slots_.size())
+        Rehash(std::bit_ceil(std::max(leastSlotCount, 2 * count)));
 }
 
+// The names are distinct, so each goes to the first empty slot from its hash on.
 void FirstPositionIndex::Rehash(std::size_t slotCount)
 {
     std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(slotCount));
+    const std::size_t mask = slotCount - 1;
     for (const Slot& slot : old) {
-        if (slot.position >= 0)
-            slots_[SlotOf(slot.name, slot.hash)] = slot;
+        if (slot.entry < 0)
+            continue;
+        std::size_t at = slot.hash & mask;
+        while (slots_[at].entry >= 0)
+            at = (at + 1) & mask;
+        slots_[at] = slot;
     }
 }
 
 std::int32_t FirstPositionIndex::Add(std::string_view name, std::int32_t position)
 {
     assert(position >= 0 && "positions count from 0");
-    if (2 * (size_ + 1) > slots_.size())
-        Rehash(std::max<std::size_t>(16, 2 * slots_.size()));
+    assert(entries_.size() < std::numeric_limits<std::int32_t>::max() && "names beyond 32-bit");
+    if (2 * (entries_.size() + 1) > slots_.size())
+        Rehash(std::max(leastSlotCount, 2 * slots_.size()));
     std::uint32_t hash = byte_strings::HashBytes(name);
     Slot& slot = slots_[SlotOf(name, hash)];
-    if (slot.position < 0) {
-        slot = {name, hash, position};
-        ++size_;
-    }
-    return slot.position;
+    if (slot.entry >= 0)
+        return entries_[static_cast<std::size_t>(slot.entry)].position;
+    slot = {hash, static_cast<std::int32_t>(entries_.size())};
+    entries_.push_back({name, position});
+    return position;
 }
 
 } // namespace tavrel

@@ -30,21 +30,26 @@ public:
     /// when it has none), which outlives `name`.
     std::pair<std::int32_t, std::string_view> FindHeld(std::string_view name) const;
     /// How many distinct names have a position.
-    std::size_t Size() const { return size_; }
+    std::size_t Size() const { return entries_.size(); }
 
 private:
-    // Open addressing with linear probing over a power-of-two table kept at most half full:
-    // one hash per name and, mostly, one cache line per look-up.
+    // Open addressing with linear probing over a power-of-two table kept at most half full. A
+    // slot holds only a hash and the entry it stands for, so that probing reads a compact
+    // table (a few cache lines for thousands of names); a name is read only when the hashes
+    // agree.
     struct Slot {
-        std::string_view name;
         std::uint32_t hash = 0;
-        std::int32_t position = -1; ///< -1 marks an empty slot
+        std::int32_t entry = -1; ///< into `entries_`; -1 marks an empty slot
+    };
+    struct Entry {
+        std::string_view name;
+        std::int32_t position = -1;
     };
     std::size_t SlotOf(std::string_view name, std::uint32_t hash) const;
     void Rehash(std::size_t slotCount);
 
     std::vector<Slot> slots_;
-    std::size_t size_ = 0;
+    std::vector<Entry> entries_; ///< one per distinct name, in the order they came
 };
 
 // A reader looks up every name a file names, so the look-up is inline: the call cost as much
@@ -54,9 +59,10 @@ inline std::size_t FirstPositionIndex::SlotOf(std::string_view name, std::uint32
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
         const Slot& slot = slots_[at];
-        if (slot.position < 0)
+        if (slot.entry < 0)
             return at;
-        if (slot.hash == hash && byte_strings::Same(slot.name, name))
+        if (slot.hash == hash
+            && byte_strings::Same(entries_[static_cast<std::size_t>(slot.entry)].name, name))
             return at;
     }
 }
@@ -72,7 +78,10 @@ inline std::pair<std::int32_t, std::string_view> FirstPositionIndex::FindHeld(
     if (slots_.empty())
         return {-1, {}};
     const Slot& slot = slots_[SlotOf(name, byte_strings::HashBytes(name))];
-    return {slot.position, slot.name};
+    if (slot.entry < 0)
+        return {-1, {}};
+    const Entry& entry = entries_[static_cast<std::size_t>(slot.entry)];
+    return {entry.position, entry.name};
 }
 
 } // namespace tavrel

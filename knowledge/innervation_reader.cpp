@@ -77,6 +77,7 @@ private:
     std::optional<Diagnostic> ReadHeader(InnervationTable& table);
     std::optional<Diagnostic> ReadContents(InnervationTable& table);
     std::optional<Diagnostic> ReadContentLine(InnervationTable& table);
+    std::int32_t FindMuscle(const std::vector<std::string>& muscles, std::string_view name);
     void MakeRoomForRow(ContentRows& rows) const;
     void MergeAndReview(InnervationTable& table);
     void WarnAboutRepeatedValues(const InnervationTable& table);
@@ -98,6 +99,7 @@ private:
     std::vector<std::int32_t> firstMuscle_; // the first position of each muscle's name
     std::vector<bool> muscleHasRow_; // by first position
     std::int32_t rowMuscle_ = -1; // the first position of the last row's muscle
+    std::size_t expectedMuscle_ = 0; // the entry of the column after the last muscle found
     std::optional<MuscleRecordMerger> muscleRecords_;
     ContentRowScratch rowScratch_;
     std::int64_t firstRowLine_ = 0; // each later content line is a row, or the load stops there
@@ -212,7 +214,7 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
     // The rows of a muscle stand together, so most rows name the muscle of the row before.
     ContentRows& rows = table.rows;
     if (rows.empty() || !byte_strings::Same(rows.View(rows.size() - 1).muscle, parsed.muscle)) {
-        std::int32_t muscle = musclePosition_.Find(parsed.muscle);
+        std::int32_t muscle = FindMuscle(table.columns.front().values, parsed.muscle);
         if (muscle < 0) {
             return ErrorAt(lineNumber,
                 "muscle " + Quoted(parsed.muscle)
@@ -230,6 +232,19 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
     rows.Append(parsed.muscle, parsed.annotation, parsed.flags);
     muscleRecords_->Add(rows, rowMuscle_);
     return std::nullopt;
+}
+
+// The first position of the muscle `name` in the muscle column, -1 when it has none. Files
+// mostly list their muscles in the column's order, so the entry after the last muscle found is
+// tried before the index.
+std::int32_t FileReading::FindMuscle(const std::vector<std::string>& muscles, std::string_view name)
+{
+    if (expectedMuscle_ < muscles.size() && byte_strings::Same(muscles[expectedMuscle_], name))
+        return firstMuscle_[expectedMuscle_++];
+    std::int32_t first = musclePosition_.Find(name);
+    if (first >= 0)
+        expectedMuscle_ = static_cast<std::size_t>(first) + 1;
+    return first;
 }
 
 // Grows `rows` to the count the bytes read so far predict for the whole contents section, so

@@ -53,6 +53,8 @@ public:
     void Include(const FlagList& other);
     /// Names every entry of `positions` (ascending, distinct, each below `size()`) as well.
     void Include(FlagPositions positions);
+    /// Names the entries of `positions` (ascending, distinct, each below `size()`) and no other.
+    void Assign(FlagPositions positions);
 
     /// The named positions, ascending.
     FlagPositions SetPositions() const { return {Data(), setCount_}; }
@@ -65,12 +67,12 @@ public:
     }
 
 private:
-    static constexpr std::size_t inPlace = 6;
+    // A muscle names its nerves, cord, trunks and segments: up to eight in the shipped
+    // knowledge bases, so a muscle's record takes no allocation of its own either.
+    static constexpr std::size_t inPlace = 8;
 
     bool OnHeap() const { return setCount_ > inPlace; }
     const std::int32_t* Data() const { return OnHeap() ? heap_ : inPlace_; }
-    /// Replaces the positions with `positions`, ascending and distinct.
-    void Assign(FlagPositions positions);
     void Release();
     void TakeFrom(FlagList& other) noexcept;
 

@@ -8,9 +8,12 @@ MuscleRecordMerger::MuscleRecordMerger(const std::vector<std::string>& muscles,
     const std::vector<std::int32_t>& firstPositions, std::size_t flagCount)
     : muscles_(muscles)
     , firstPositions_(firstPositions)
-    , records_(muscles.size(), InnervationRow{{}, {}, FlagList(flagCount)})
     , isNamed_(flagCount, 0)
-{ }
+{
+    records_.reserve(muscles.size());
+    for (std::size_t entry = 0; entry < muscles.size(); ++entry)
+        records_.push_back({{}, {}, FlagList(flagCount)});
+}
 
 void MuscleRecordMerger::Add(const ContentRows& rows, std::int32_t firstPosition)
 {
@@ -61,7 +64,7 @@ void MuscleRecordMerger::CloseRun(const ContentRows& rows)
     InnervationRow& record = records_[runEntry_];
     record.muscle = muscles_[runEntry_];
     record.annotation = rows.View(lastRow_).annotation; // the last row's label labels it
-    record.flags = FlagList::FromSortedPositions(record.flags.size(), named_);
+    record.flags.Assign(named_);
     named_.clear();
     namedInOrder_ = true;
     inRun_ = false;

@@ -38,8 +38,6 @@ bool HoldsColumnKeyword(std::string_view token)
     return false;
 }
 
-constexpr CutSet headerCutSet(headerCuts);
-
 } // namespace
 
 std::vector<HeaderColumn> ParseHeader(std::string_view headerText)

@@ -4,14 +4,6 @@
 
 namespace tavrel {
 
-namespace {
-
-// The format's two cut sets, built once.
-constexpr CutSet headerCutSet(headerCuts);
-constexpr CutSet fieldCutSet(fieldCuts);
-
-} // namespace
-
 std::vector<std::string_view> CutTokens(std::string_view text, std::string_view cuts)
 {
     std::vector<std::string_view> tokens;

@@ -50,4 +50,7 @@ inline constexpr std::string_view headerCuts = "<>,\n";
 /// A content line's cutting characters: the comma and the tab.
 inline constexpr std::string_view fieldCuts = ",\t\n";
 
+inline constexpr CutSet headerCutSet(headerCuts);
+inline constexpr CutSet fieldCutSet(fieldCuts);
+
 } // namespace tavrel

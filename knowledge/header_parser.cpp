@@ -4,6 +4,7 @@
 #include "knowledge/tokens.h"
 
 #include <array>
+#include <cstdint>
 
 namespace tavrel {
 
@@ -25,17 +26,57 @@ constexpr std::array<std::string_view, 256> keywordByInitial = [] {
     return byInitial;
 }();
 
-bool HoldsColumnKeyword(std::string_view token)
+// What each byte is to the header: a cut, the first letter of a keyword, or neither.
+enum class HeaderByte : std::uint8_t { plain, cut, keywordInitial };
+
+constexpr std::array<HeaderByte, 256> headerBytes = [] {
+    std::array<HeaderByte, 256> kinds{};
+    for (std::string_view keyword : columnKeywords)
+        kinds[static_cast<unsigned char>(keyword.front())] = HeaderByte::keywordInitial;
+    for (char c : headerCuts)
+        kinds[static_cast<unsigned char>(c)] = HeaderByte::cut;
+    return kinds;
+}();
+
+HeaderByte KindOf(char c)
 {
-    for (std::size_t at = 0; at < token.size(); ++at) {
-        std::string_view keyword = keywordByInitial[static_cast<unsigned char>(token[at])];
-        // Values often hold a keyword's capital ("MUSCLE 12"); its second letter, lower-case in
-        // every keyword, sets most of them aside without comparing the rest.
-        if (!keyword.empty() && at + 1 < token.size() && token[at + 1] == keyword[1]
-            && token.substr(at).starts_with(keyword))
-            return true;
+    return headerBytes[static_cast<unsigned char>(c)];
+}
+
+// Whether a keyword starts at `at`, whose byte is a keyword's first letter. No keyword holds a
+// cut, so one that starts within a token ends within it too.
+bool KeywordStartsAt(const char* at, const char* end)
+{
+    std::string_view keyword = keywordByInitial[static_cast<unsigned char>(*at)];
+    // Values often hold a keyword's capital ("MUSCLE 12"); its second letter, lower-case in
+    // every keyword, sets most of them aside without comparing the rest.
+    return end - at > 1 && at[1] == keyword[1]
+        && std::string_view(at, static_cast<std::size_t>(end - at)).starts_with(keyword);
+}
+
+// Calls `visit(token, holdsKeyword)` for each token of `text`, cut as `ForEachToken` cuts it at
+// `headerCuts`, and tells in the same pass over the bytes whether the token holds a keyword.
+template <typename Visit> void ForEachHeaderToken(std::string_view text, Visit visit)
+{
+    const char* at = text.data();
+    const char* end = at + text.size();
+    while (true) {
+        while (at < end && KindOf(*at) == HeaderByte::cut)
+            ++at;
+        if (at == end)
+            return;
+        const char* begin = at;
+        bool holdsKeyword = false;
+        for (; at < end; ++at) {
+            HeaderByte kind = KindOf(*at);
+            if (kind == HeaderByte::plain)
+                continue;
+            if (kind == HeaderByte::cut)
+                break;
+            holdsKeyword = holdsKeyword || KeywordStartsAt(at, end);
+        }
+        visit(std::string_view(begin, static_cast<std::size_t>(at - begin)), holdsKeyword);
     }
-    return false;
 }
 
 } // namespace
@@ -47,8 +88,8 @@ std::vector<HeaderColumn> ParseHeader(std::string_view headerText)
     // The open column's values as they stand in the text; they are normalised once the column
     // closes, into a list sized for them.
     std::vector<std::string_view> values;
-    ForEachToken(headerText, headerCutSet, [&](std::string_view token) {
-        if (!HoldsColumnKeyword(token)) {
+    ForEachHeaderToken(headerText, [&](std::string_view token, bool holdsKeyword) {
+        if (!holdsKeyword) {
             values.push_back(token);
         } else if (token.find('/') != std::string_view::npos) {
             HeaderColumn& column = columns.emplace_back();

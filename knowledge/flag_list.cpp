@@ -1,6 +1,7 @@
 #include "knowledge/flag_list.h"
 
 #include <cassert>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <utility>
@@ -93,6 +94,12 @@ void FlagList::TakeFrom(FlagList& other) noexcept
 
 void FlagList::Assign(FlagPositions positions)
 {
+    if (!OnHeap() && positions.size() <= inPlace) { // the common case: in place before and after
+        // memmove: `positions` may view this list's own storage.
+        std::memmove(inPlace_, positions.data(), positions.size_bytes());
+        setCount_ = static_cast<std::uint32_t>(positions.size());
+        return;
+    }
     // Copy first: `positions` may view this list's own storage.
     std::int32_t* copy = nullptr;
     if (positions.size() > inPlace) {

@@ -95,8 +95,10 @@ void FlagList::TakeFrom(FlagList& other) noexcept
 void FlagList::Assign(FlagPositions positions)
 {
     if (!OnHeap() && positions.size() <= inPlace) { // the common case: in place before and after
-        // memmove: `positions` may view this list's own storage.
-        std::memmove(inPlace_, positions.data(), positions.size_bytes());
+        // memmove: `positions` may view this list's own storage. An empty view may hold no
+        // address at all.
+        if (!positions.empty())
+            std::memmove(inPlace_, positions.data(), positions.size_bytes());
         setCount_ = static_cast<std::uint32_t>(positions.size());
         return;
     }

@@ -54,7 +54,7 @@ bool KeywordStartsAt(const char* at, const char* end)
         && std::string_view(at, static_cast<std::size_t>(end - at)).starts_with(keyword);
 }
 
-// Calls `visit(token, holdsKeyword)` for each token of `text`, cut as `ForEachToken` cuts it at
+// Calls `visit(token, holdsKeyword)` for each token of `text`, cut as `CutTokens` cuts it at
 // `headerCuts`, and tells in the same pass over the bytes whether the token holds a keyword.
 template <typename Visit> void ForEachHeaderToken(std::string_view text, Visit visit)
 {

@@ -1,8 +1,31 @@
 #include "knowledge/tokens.h"
 
+#include <array>
 #include <optional>
 
 namespace tavrel {
+
+namespace {
+
+// A byte-indexed table: one look-up per character instead of a search of the cut set.
+class CutSet {
+public:
+    explicit CutSet(std::string_view cuts)
+    {
+        for (char c : cuts)
+            isCut_[static_cast<unsigned char>(c)] = true;
+    }
+    bool operator()(char c) const { return isCut_[static_cast<unsigned char>(c)]; }
+
+private:
+    std::array<bool, 256> isCut_{};
+};
+
+// The format's two cut sets, built once.
+const CutSet headerCutSet(headerCuts);
+const CutSet fieldCutSet(fieldCuts);
+
+} // namespace
 
 std::vector<std::string_view> CutTokens(std::string_view text, std::string_view cuts)
 {
@@ -18,7 +41,17 @@ void CutTokens(std::string_view text, std::string_view cuts, std::vector<std::st
     const CutSet& isCut = cuts == fieldCuts ? fieldCutSet
         : cuts == headerCuts                ? headerCutSet
                                             : otherCutSet.emplace(cuts);
-    ForEachToken(text, isCut, [&tokens](std::string_view token) { tokens.push_back(token); });
+    std::size_t at = 0;
+    while (true) {
+        while (at < text.size() && isCut(text[at]))
+            ++at;
+        if (at == text.size())
+            return;
+        std::size_t begin = at;
+        while (at < text.size() && !isCut(text[at]))
+            ++at;
+        tokens.push_back(text.substr(begin, at - begin));
+    }
 }
 
 } // namespace tavrel

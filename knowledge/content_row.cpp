@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <span>
 #include <tuple>
 
 namespace tavrel {
@@ -168,15 +169,18 @@ ParsedRow ParseContentLine(
     }
     if (scratch.recentSupplies.size() < fields.size())
         scratch.recentSupplies.resize(fields.size());
+    // Walked by pointer: through the scratch's vectors, each step would read their bounds again.
+    ContentRowScratch::RecentSupply* recent = scratch.recentSupplies.data() + 2;
+    std::int32_t last = -1;
     bool ascending = true;
-    for (std::size_t field = 2; field < fields.size(); ++field) {
-        std::int32_t position
-            = FindSupply(fields[field], vocabulary, scratch.recentSupplies[field]);
+    for (std::string_view supply : std::span(fields).subspan(2)) {
+        std::int32_t position = FindSupply(supply, vocabulary, *recent++);
         if (position < 0) {
-            parsed.unknownSupplies.emplace_back(fields[field]);
+            parsed.unknownSupplies.emplace_back(supply);
             continue;
         }
-        ascending = ascending && (named.empty() || named.back() < position);
+        ascending = ascending && last < position;
+        last = position;
         named.push_back(position);
     }
     MakeAscendingAndDistinct(named, ascending);

@@ -2,6 +2,7 @@
 
 #include "knowledge/tokens.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstring>
 
@@ -33,20 +34,20 @@ ShortLineMasks ClassifyBlock(const char* bytes)
         bits(_mm_or_si128(equal(' '), within('\t', '\r' - '\t'))), bits(within('a', 'z' - 'a'))};
 }
 
-// Adds the bits of `block`, classified from `at`, shifted right by `dropped` bits.
-void Include(
-    ShortLineMasks& masks, const ShortLineMasks& block, std::size_t at, std::size_t dropped)
+// Adds the bits of `block`, classified from byte `at` of the line on.
+void Include(ShortLineMasks& masks, const ShortLineMasks& block, std::size_t at)
 {
-    masks.cuts |= (block.cuts >> dropped) << at;
-    masks.blanks |= (block.blanks >> dropped) << at;
-    masks.lowers |= (block.lowers >> dropped) << at;
+    masks.cuts |= block.cuts << at;
+    masks.blanks |= block.blanks << at;
+    masks.lowers |= block.lowers << at;
 }
 
 } // namespace
 
 // Every x86-64 processor has SSE2: sixteen bytes are compared at once. The loads stay within
-// the line, since reading past its end could leave its memory: the last bytes are classified
-// from the sixteen that end the line, and only a line shorter than sixteen bytes is copied.
+// the line, since reading past its end could leave its memory: the last block is the sixteen
+// bytes that end the line, whose bits for the bytes it shares with the block before are the
+// same, and only a line shorter than sixteen bytes is copied.
 ShortLineMasks ClassifyShortLine(std::string_view line)
 {
     constexpr std::size_t block = 16;
@@ -57,14 +58,13 @@ ShortLineMasks ClassifyShortLine(std::string_view line)
         char bytes[block] = {};
         if (size > 0) // an empty view may hold no address at all
             std::memcpy(bytes, line.data(), size);
-        Include(masks, ClassifyBlock(bytes), 0, 0);
+        Include(masks, ClassifyBlock(bytes), 0);
         return masks;
     }
-    std::size_t at = 0;
-    for (; at + block <= size; at += block)
-        Include(masks, ClassifyBlock(line.data() + at), at, 0);
-    if (at < size)
-        Include(masks, ClassifyBlock(line.data() + size - block), at, block - (size - at));
+    for (std::size_t at = 0; at < size; at += block) {
+        const std::size_t from = std::min(at, size - block);
+        Include(masks, ClassifyBlock(line.data() + from), from);
+    }
     return masks;
 }
 #else

@@ -30,27 +30,30 @@ ContentRows::ContentRows(std::size_t flagCount, const std::vector<InnervationRow
         Append(row.muscle, row.annotation, row.flags.SetPositions());
 }
 
-ContentRows::Text ContentRows::Store(std::string_view text, Text previous)
+ContentRows::Text ContentRows::Store(std::string_view text)
 {
-    if (!records_.empty() && byte_strings::Same(Read(previous), text))
-        return previous;
     Text stored{Narrow32(names_.size()), Narrow32(text.size())};
     names_.append(text);
     return stored;
 }
 
-void ContentRows::Append(std::string_view muscle, std::string_view annotation, FlagPositions flags)
+bool ContentRows::Append(std::string_view muscle, std::string_view annotation, FlagPositions flags)
 {
     assert(std::ranges::is_sorted(flags) && "flag positions ascending");
     assert((flags.empty() || static_cast<std::size_t>(flags.back()) < flagCount_)
         && "flag position beyond the vocabulary");
-    Record before = records_.empty() ? Record{} : records_.back();
+    const bool first = records_.empty();
+    const Record before = first ? Record{} : records_.back();
+    const bool newMuscle = first || !byte_strings::Same(Read(before.muscle), muscle);
     Record record;
-    record.muscle = Store(muscle, before.muscle);
-    record.annotation = Store(annotation, before.annotation);
+    record.muscle = newMuscle ? Store(muscle) : before.muscle;
+    record.annotation = !first && byte_strings::Same(Read(before.annotation), annotation)
+        ? before.annotation
+        : Store(annotation);
     record.flagsBegin = Narrow32(positions_.size());
     positions_.insert(positions_.end(), flags.begin(), flags.end());
     records_.push_back(record);
+    return newMuscle;
 }
 
 void ContentRows::Reserve(std::size_t rowCount, std::size_t flagTotal)

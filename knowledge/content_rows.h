@@ -41,8 +41,9 @@ public:
     /// The rows of `rows`, which all flag `flagCount` entries.
     ContentRows(std::size_t flagCount, const std::vector<InnervationRow>& rows);
 
-    /// Appends a row naming `flags` (ascending, distinct, each below `FlagCount()`).
-    void Append(std::string_view muscle, std::string_view annotation, FlagPositions flags);
+    /// Appends a row naming `flags` (ascending, distinct, each below `FlagCount()`); returns
+    /// whether its muscle differs from the row before's (true for the first row).
+    bool Append(std::string_view muscle, std::string_view annotation, FlagPositions flags);
     /// Makes room for `rowCount` rows naming `flagTotal` positions in all.
     void Reserve(std::size_t rowCount, std::size_t flagTotal);
 
@@ -107,8 +108,8 @@ private:
         std::uint32_t flagsBegin = 0; ///< into `positions_`; the next record's begins its end
     };
 
-    // `text` as stored: the previous row's text when equal, else appended to the arena.
-    Text Store(std::string_view text, Text previous);
+    // `text` appended to the arena. A name that repeats the row before's is not stored again.
+    Text Store(std::string_view text);
     std::string_view Read(Text text) const { return {names_.data() + text.offset, text.length}; }
 
     std::size_t flagCount_ = 0;

@@ -211,9 +211,12 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
         return ErrorAt(
             lineNumber, "content line has 1 field; a row needs the muscle and its label");
     }
-    // The rows of a muscle stand together, so most rows name the muscle of the row before.
+    // The rows of a muscle stand together, so most rows name the muscle of the row before,
+    // which storing the row tells. A row whose muscle cannot be placed refuses the file, and
+    // the table read so far with it.
     ContentRows& rows = table.rows;
-    if (rows.empty() || !byte_strings::Same(rows.View(rows.size() - 1).muscle, parsed.muscle)) {
+    MakeRoomForRow(rows);
+    if (rows.Append(parsed.muscle, parsed.annotation, parsed.flags)) {
         std::int32_t muscle = FindMuscle(table.columns.front().values, parsed.muscle);
         if (muscle < 0) {
             return ErrorAt(lineNumber,
@@ -228,8 +231,6 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
         Warn(lineNumber,
             "supply " + Quoted(unknown) + " names no structure of the header; it is ignored");
     }
-    MakeRoomForRow(rows);
-    rows.Append(parsed.muscle, parsed.annotation, parsed.flags);
     muscleRecords_->Add(rows, rowMuscle_);
     return std::nullopt;
 }

@@ -8,20 +8,6 @@
 
 namespace tavrel {
 
-namespace {
-
-std::uint32_t CheckedCount(std::size_t count)
-{
-    assert(count <= std::numeric_limits<std::int32_t>::max() && "vocabulary beyond 32-bit");
-    return static_cast<std::uint32_t>(count);
-}
-
-} // namespace
-
-FlagList::FlagList(std::size_t count)
-    : count_(CheckedCount(count))
-{ }
-
 FlagList::FlagList(std::initializer_list<std::int32_t> flags)
     : count_(CheckedCount(flags.size()))
 {
@@ -59,11 +45,6 @@ FlagList::FlagList(const FlagList& other)
     Assign(other.SetPositions());
 }
 
-FlagList::FlagList(FlagList&& other) noexcept
-{
-    TakeFrom(other);
-}
-
 FlagList& FlagList::operator=(const FlagList& other)
 {
     if (this != &other) {
@@ -80,16 +61,6 @@ FlagList& FlagList::operator=(FlagList&& other) noexcept
         TakeFrom(other);
     }
     return *this;
-}
-
-void FlagList::TakeFrom(FlagList& other) noexcept
-{
-    count_ = other.count_;
-    setCount_ = std::exchange(other.setCount_, 0);
-    if (OnHeap())
-        heap_ = other.heap_;
-    else
-        std::copy_n(other.inPlace_, setCount_, inPlace_);
 }
 
 void FlagList::Assign(FlagPositions positions)
@@ -118,13 +89,6 @@ void FlagList::Assign(FlagPositions positions)
         heap_ = copy;
     }
     setCount_ = static_cast<std::uint32_t>(positions.size());
-}
-
-void FlagList::Release()
-{
-    if (OnHeap())
-        delete[] heap_;
-    setCount_ = 0;
 }
 
 std::int32_t FlagList::operator[](std::size_t position) const

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace tavrel {
@@ -29,7 +32,9 @@ class FlagList {
 public:
     FlagList() = default;
     /// `count` flags, all 0.
-    explicit FlagList(std::size_t count);
+    explicit FlagList(std::size_t count)
+        : count_(CheckedCount(count))
+    { }
     /// The flags written out one by one, each 0 or 1 (non-zero counts as 1).
     FlagList(std::initializer_list<std::int32_t> flags);
     /// `count` flags with a 1 at each of `positions` (any order, repeats allowed).
@@ -38,7 +43,7 @@ public:
     static FlagList FromSortedPositions(std::size_t count, FlagPositions positions);
 
     FlagList(const FlagList& other);
-    FlagList(FlagList&& other) noexcept;
+    FlagList(FlagList&& other) noexcept { TakeFrom(other); }
     FlagList& operator=(const FlagList& other);
     FlagList& operator=(FlagList&& other) noexcept;
     ~FlagList() { Release(); }
@@ -73,8 +78,26 @@ private:
 
     bool OnHeap() const { return setCount_ > inPlace; }
     const std::int32_t* Data() const { return OnHeap() ? heap_ : inPlace_; }
-    void Release();
-    void TakeFrom(FlagList& other) noexcept;
+    static std::uint32_t CheckedCount(std::size_t count)
+    {
+        assert(count <= std::numeric_limits<std::int32_t>::max() && "vocabulary beyond 32-bit");
+        return static_cast<std::uint32_t>(count);
+    }
+    void Release()
+    {
+        if (OnHeap())
+            delete[] heap_;
+        setCount_ = 0;
+    }
+    void TakeFrom(FlagList& other) noexcept
+    {
+        count_ = other.count_;
+        setCount_ = std::exchange(other.setCount_, 0);
+        if (OnHeap())
+            heap_ = other.heap_;
+        else
+            std::copy_n(other.inPlace_, setCount_, inPlace_);
+    }
 
     std::uint32_t count_ = 0;
     std::uint32_t setCount_ = 0;

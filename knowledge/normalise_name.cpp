@@ -24,7 +24,10 @@ std::string_view Trimmed(std::string_view text)
 
 std::string NormaliseName(std::string_view text)
 {
-    return AsciiUpper(Trimmed(text));
+    std::string name(Trimmed(text));
+    for (char& c : name)
+        c = AsciiUpper(c);
+    return name;
 }
 
 } // namespace tavrel

@@ -1,6 +1,7 @@
 #include "knowledge/muscle_records.h"
 
 #include <algorithm>
+#include <span>
 
 namespace tavrel {
 
@@ -28,14 +29,35 @@ void MuscleRecordMerger::Add(const ContentRows& rows, std::int32_t firstPosition
             return;
     }
     lastRow_ = row;
+    const std::size_t before = named_.size();
     for (std::int32_t position : rows.View(row).flags) {
         auto& isNamed = isNamed_[static_cast<std::size_t>(position)];
         if (!isNamed) {
             isNamed = 1;
-            namedInOrder_ = namedInOrder_ && (named_.empty() || named_.back() < position);
             named_.push_back(position);
         }
     }
+    // The row's new positions are ascending, as the row's are; they join the run's in order
+    // unless they follow its last.
+    if (namedInOrder_ && before > 0 && named_.size() > before
+        && named_[before] < named_[before - 1])
+        MergeNewPositions(before);
+}
+
+// A record names a handful of positions: merging two short ascending lists costs less than
+// sorting them all once the run closes, and far fewer mispredicted branches. A long list is
+// left to the sort.
+void MuscleRecordMerger::MergeNewPositions(std::size_t before)
+{
+    constexpr std::size_t shortList = 64;
+    if (named_.size() > shortList) {
+        namedInOrder_ = false;
+        return;
+    }
+    const std::span<const std::int32_t> named(named_);
+    merged_.resize(named.size());
+    std::ranges::merge(named.first(before), named.subspan(before), merged_.begin());
+    named_.swap(merged_);
 }
 
 // Each entry is passed once over the whole read, so finding the entries costs one walk of the

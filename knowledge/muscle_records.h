@@ -32,6 +32,7 @@ public:
 private:
     void StartRun(std::size_t row, std::int32_t firstPosition);
     void CloseRun(const ContentRows& rows);
+    void MergeNewPositions(std::size_t before);
 
     const std::vector<std::string>& muscles_;
     const std::vector<std::int32_t>& firstPositions_;
@@ -44,6 +45,7 @@ private:
     std::optional<std::size_t> firstUnmerged_;
     std::vector<std::int32_t> named_; // the positions the run's rows name, once each
     bool namedInOrder_ = true; // whether `named_` is ascending
+    std::vector<std::int32_t> merged_; // where `named_` is merged into
     std::vector<std::uint8_t> isNamed_;
 };
 

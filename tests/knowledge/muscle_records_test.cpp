@@ -2,6 +2,8 @@
 #include "knowledge/muscle_records.h"
 
 #include <gtest/gtest.h>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +82,35 @@ TEST(MuscleRecordMerger, JoinsTheFlagsOfARunAndTakesItsLastLabel)
     merger.Finish(rows, records);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0], (InnervationRow{"DELTOID", "D2", FlagList{1, 0, 0, 1, 1}}));
+}
+
+// Each row adds positions before and after the ones named so far; the record holds their
+// union in order, whether it stays short enough to be merged row by row or grows past that.
+TEST(MuscleRecordMerger, KeepsTheUnionOfARunsPositionsInOrder)
+{
+    for (std::size_t vocabulary : {std::size_t{40}, std::size_t{300}}) {
+        const std::vector<std::string> column{"DELTOID"};
+        const std::vector<std::int32_t> firstPositions{0};
+        ContentRows rows(vocabulary);
+        MuscleRecordMerger merger(column, firstPositions, vocabulary);
+        std::mt19937 random(7);
+        std::set<std::int32_t> named;
+        for (int row = 0; row < 30; ++row) {
+            std::set<std::int32_t> positions;
+            for (int pick = 0; pick < 5; ++pick)
+                positions.insert(static_cast<std::int32_t>(random() % vocabulary));
+            const std::vector<std::int32_t> ascending(positions.begin(), positions.end());
+            rows.Append("DELTOID", "DEL", ascending);
+            merger.Add(rows, 0);
+            named.insert(positions.begin(), positions.end());
+        }
+        std::vector<InnervationRow> records;
+        merger.Finish(rows, records);
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(
+            records[0].flags.SetPositions(), std::vector<std::int32_t>(named.begin(), named.end()))
+            << vocabulary << " structures";
+    }
 }
 
 } // namespace

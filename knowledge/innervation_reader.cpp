@@ -2,6 +2,7 @@
 
 #include "knowledge/byte_strings.h"
 #include "knowledge/content_row.h"
+#include "knowledge/first_position_index.h"
 #include "knowledge/header_parser.h"
 #include "knowledge/line_reader.h"
 #include "knowledge/muscle_records.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 namespace tavrel {
 
@@ -77,7 +79,8 @@ private:
     std::optional<Diagnostic> ReadHeader(InnervationTable& table);
     std::optional<Diagnostic> ReadContents(InnervationTable& table);
     std::optional<Diagnostic> ReadContentLine(InnervationTable& table);
-    std::int32_t FindMuscle(const std::vector<std::string>& muscles, std::string_view name);
+    bool PlaceMuscle(const std::vector<std::string>& muscles, std::string_view name);
+    const FirstPositionIndex& MuscleIndex(const std::vector<std::string>& muscles);
     void MakeRoomForRow(ContentRows& rows) const;
     void MergeAndReview(InnervationTable& table);
     void WarnAboutRepeatedValues(const InnervationTable& table);
@@ -95,10 +98,12 @@ private:
     const std::string& fileName_;
     std::vector<Diagnostic>* warnings_;
     std::size_t warningCount_ = 0;
-    FirstPositionIndex musclePosition_;
-    std::vector<std::int32_t> firstMuscle_; // the first position of each muscle's name
-    std::vector<bool> muscleHasRow_; // by first position
-    std::int32_t rowMuscle_ = -1; // the first position of the last row's muscle
+    // The muscle column by name, made only when a row's muscle is not the one the column
+    // lists next, or when some entry has no row of its own: files mostly list their rows in
+    // the column's order.
+    std::optional<FirstPositionIndex> musclePosition_;
+    std::vector<std::int32_t> firstMuscle_; // the first position of each muscle's name, with it
+    std::vector<bool> muscleHasRow_; // marked at the entry a row's muscle was found at
     std::size_t expectedMuscle_ = 0; // the entry of the column after the last muscle found
     std::optional<MuscleRecordMerger> muscleRecords_;
     ContentRowScratch rowScratch_;
@@ -165,14 +170,8 @@ std::optional<Diagnostic> FileReading::ReadHeader(InnervationTable& table)
     vocabulary_.emplace(table.columnValues);
     table.rows = ContentRows(table.columnValues.size());
     const auto& muscles = table.columns.front().values;
-    firstMuscle_.reserve(muscles.size());
-    musclePosition_.Reserve(muscles.size());
-    for (std::size_t position = 0; position < muscles.size(); ++position) {
-        firstMuscle_.push_back(
-            musclePosition_.Add(muscles[position], static_cast<std::int32_t>(position)));
-    }
     muscleHasRow_.assign(muscles.size(), false);
-    muscleRecords_.emplace(muscles, firstMuscle_, table.columnValues.size());
+    muscleRecords_.emplace(muscles, table.columnValues.size());
     return std::nullopt;
 }
 
@@ -216,36 +215,49 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
     // the table read so far with it.
     ContentRows& rows = table.rows;
     MakeRoomForRow(rows);
-    if (rows.Append(parsed.muscle, parsed.annotation, parsed.flags)) {
-        std::int32_t muscle = FindMuscle(table.columns.front().values, parsed.muscle);
-        if (muscle < 0) {
-            return ErrorAt(lineNumber,
-                "muscle " + Quoted(parsed.muscle)
-                    + " is not listed in the muscle column of the header, so it cannot be "
-                      "placed");
-        }
-        muscleHasRow_[static_cast<std::size_t>(muscle)] = true;
-        rowMuscle_ = muscle;
+    const bool newMuscle = rows.Append(parsed.muscle, parsed.annotation, parsed.flags);
+    if (newMuscle && !PlaceMuscle(table.columns.front().values, parsed.muscle)) {
+        return ErrorAt(lineNumber,
+            "muscle " + Quoted(parsed.muscle)
+                + " is not listed in the muscle column of the header, so it cannot be placed");
     }
     for (const std::string& unknown : parsed.unknownSupplies) {
         Warn(lineNumber,
             "supply " + Quoted(unknown) + " names no structure of the header; it is ignored");
     }
-    muscleRecords_->Add(rows, rowMuscle_);
+    muscleRecords_->Add(rows, newMuscle);
     return std::nullopt;
 }
 
-// The first position of the muscle `name` in the muscle column, -1 when it has none. Files
+// Whether the muscle column lists `name`, whose entry is then marked as having a row. Files
 // mostly list their muscles in the column's order, so the entry after the last muscle found is
-// tried before the index.
-std::int32_t FileReading::FindMuscle(const std::vector<std::string>& muscles, std::string_view name)
+// tried before the index; a name the column repeats is marked at its first entry.
+bool FileReading::PlaceMuscle(const std::vector<std::string>& muscles, std::string_view name)
 {
-    if (expectedMuscle_ < muscles.size() && byte_strings::Same(muscles[expectedMuscle_], name))
-        return firstMuscle_[expectedMuscle_++];
-    std::int32_t first = musclePosition_.Find(name);
-    if (first >= 0)
-        expectedMuscle_ = static_cast<std::size_t>(first) + 1;
-    return first;
+    if (expectedMuscle_ < muscles.size() && byte_strings::Same(muscles[expectedMuscle_], name)) {
+        muscleHasRow_[expectedMuscle_++] = true;
+        return true;
+    }
+    std::int32_t first = MuscleIndex(muscles).Find(name);
+    if (first < 0)
+        return false;
+    muscleHasRow_[static_cast<std::size_t>(first)] = true;
+    expectedMuscle_ = static_cast<std::size_t>(first) + 1;
+    return true;
+}
+
+const FirstPositionIndex& FileReading::MuscleIndex(const std::vector<std::string>& muscles)
+{
+    if (!musclePosition_) {
+        musclePosition_.emplace();
+        musclePosition_->Reserve(muscles.size());
+        firstMuscle_.reserve(muscles.size());
+        for (std::size_t position = 0; position < muscles.size(); ++position) {
+            firstMuscle_.push_back(
+                musclePosition_->Add(muscles[position], static_cast<std::int32_t>(position)));
+        }
+    }
+    return *musclePosition_;
 }
 
 // Grows `rows` to the count the bytes read so far predict for the whole contents section, so
@@ -288,13 +300,19 @@ void FileReading::MergeAndReview(InnervationTable& table)
     WarnAboutRepeatedValues(table);
 }
 
+// A muscle the column repeats has a row when any of its entries has one.
 void FileReading::WarnAboutMusclesWithoutRows(const InnervationTable& table)
 {
+    if (std::ranges::all_of(muscleHasRow_, std::identity{}))
+        return;
     const auto& muscles = table.columns.front().values;
+    MuscleIndex(muscles);
     for (std::size_t position = 0; position < muscles.size(); ++position) {
-        // A repeated muscle name shares the first one's mark.
-        auto first = static_cast<std::size_t>(firstMuscle_[position]);
-        if (!muscleHasRow_[first])
+        if (muscleHasRow_[position])
+            muscleHasRow_[static_cast<std::size_t>(firstMuscle_[position])] = true;
+    }
+    for (std::size_t position = 0; position < muscles.size(); ++position) {
+        if (!muscleHasRow_[static_cast<std::size_t>(firstMuscle_[position])])
             Warn(0, "muscle " + Quoted(muscles[position]) + " of the muscle column has no row");
     }
 }

@@ -1,14 +1,15 @@
 #include "knowledge/muscle_records.h"
 
+#include "knowledge/byte_strings.h"
+
 #include <algorithm>
 #include <span>
 
 namespace tavrel {
 
-MuscleRecordMerger::MuscleRecordMerger(const std::vector<std::string>& muscles,
-    const std::vector<std::int32_t>& firstPositions, std::size_t flagCount)
+MuscleRecordMerger::MuscleRecordMerger(
+    const std::vector<std::string>& muscles, std::size_t flagCount)
     : muscles_(muscles)
-    , firstPositions_(firstPositions)
     , isNamed_(flagCount, 0)
 {
     records_.reserve(muscles.size());
@@ -16,15 +17,15 @@ MuscleRecordMerger::MuscleRecordMerger(const std::vector<std::string>& muscles,
         records_.push_back({{}, {}, FlagList(flagCount)});
 }
 
-void MuscleRecordMerger::Add(const ContentRows& rows, std::int32_t firstPosition)
+void MuscleRecordMerger::Add(const ContentRows& rows, bool newMuscle)
 {
     if (firstUnmerged_)
         return;
     std::size_t row = rows.size() - 1;
-    if (!inRun_ || firstPosition != runMuscle_) {
+    if (!inRun_ || newMuscle) {
         if (inRun_)
             CloseRun(rows);
-        StartRun(row, firstPosition);
+        StartRun(row, rows.View(row).muscle);
         if (firstUnmerged_)
             return;
     }
@@ -62,9 +63,9 @@ void MuscleRecordMerger::MergeNewPositions(std::size_t before)
 
 // Each entry is passed once over the whole read, so finding the entries costs one walk of the
 // column in all.
-void MuscleRecordMerger::StartRun(std::size_t row, std::int32_t firstPosition)
+void MuscleRecordMerger::StartRun(std::size_t row, std::string_view muscle)
 {
-    while (nextEntry_ < muscles_.size() && firstPositions_[nextEntry_] != firstPosition)
+    while (nextEntry_ < muscles_.size() && !byte_strings::Same(muscles_[nextEntry_], muscle))
         ++nextEntry_;
     if (nextEntry_ == muscles_.size()) {
         firstUnmerged_ = row;
@@ -72,7 +73,6 @@ void MuscleRecordMerger::StartRun(std::size_t row, std::int32_t firstPosition)
         return;
     }
     runEntry_ = nextEntry_++;
-    runMuscle_ = firstPosition;
     inRun_ = true;
 }
 

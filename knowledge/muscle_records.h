@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavrel {
@@ -17,29 +18,26 @@ namespace tavrel {
 /// records empty, and they and every row after them are merged into nothing.
 class MuscleRecordMerger {
 public:
-    /// `muscles` is the muscle column, `firstPositions` the first position of each entry's
-    /// name in it; both must outlive the merger. Rows flag `flagCount` entries.
-    MuscleRecordMerger(const std::vector<std::string>& muscles,
-        const std::vector<std::int32_t>& firstPositions, std::size_t flagCount);
+    /// `muscles` is the muscle column, which must outlive the merger. Rows flag `flagCount`
+    /// entries.
+    MuscleRecordMerger(const std::vector<std::string>& muscles, std::size_t flagCount);
 
-    /// Takes the last row of `rows`, a row of the muscle whose name first stands at
-    /// `firstPosition` in the column (-1 for a muscle the column does not name).
-    void Add(const ContentRows& rows, std::int32_t firstPosition);
+    /// Takes the last row of `rows`; `newMuscle` tells whether its muscle differs from the row
+    /// before's (true for the first row).
+    void Add(const ContentRows& rows, bool newMuscle);
     /// Moves the records, one per entry of the column, into `records`, and returns the first
     /// row merged into nothing (rows.size() when every row was merged).
     std::size_t Finish(const ContentRows& rows, std::vector<InnervationRow>& records);
 
 private:
-    void StartRun(std::size_t row, std::int32_t firstPosition);
+    void StartRun(std::size_t row, std::string_view muscle);
     void CloseRun(const ContentRows& rows);
     void MergeNewPositions(std::size_t before);
 
     const std::vector<std::string>& muscles_;
-    const std::vector<std::int32_t>& firstPositions_;
     std::vector<InnervationRow> records_;
     std::size_t nextEntry_ = 0; // the first entry a new run may merge into
     std::size_t runEntry_ = 0; // the entry the present run merges into
-    std::int32_t runMuscle_ = -1; // the present run's muscle, by first position
     std::size_t lastRow_ = 0;
     bool inRun_ = false;
     std::optional<std::size_t> firstUnmerged_;

@@ -137,6 +137,26 @@ TEST(ReadInnervationFile, WarnsAboutUnknownSuppliesAndMusclesWithoutRows)
             "kb.txt: warning: muscle \"B\" of the muscle column has no row"}));
 }
 
+// A name the muscle column repeats has a row when any of its entries has one, whether the row
+// was found as the column's next muscle or by name.
+TEST(ReadInnervationFile, CountsARowOfARepeatedMuscleForEachOfItsEntries)
+{
+    struct Case {
+        const char* rows;
+        std::vector<std::string> recordMuscles;
+    };
+    for (const Case& file :
+        {Case{"A, la\nB, lb\n", {"A", "B", ""}}, Case{"B, lb\nA, la\n", {"", "B", "A"}}}) {
+        std::vector<Diagnostic> warnings;
+        auto table = ReadAccepted(SmallFile(file.rows, "A, B, A"), &warnings);
+        EXPECT_TRUE(warnings.empty()) << file.rows << FormatWarning(warnings.front());
+        std::vector<std::string> recordMuscles;
+        for (const InnervationRow& record : table.muscleRecords)
+            recordMuscles.push_back(record.muscle);
+        EXPECT_EQ(recordMuscles, file.recordMuscles) << file.rows;
+    }
+}
+
 struct RefusalCase {
     const char* name;
     std::string text;

@@ -1,4 +1,3 @@
-#include "knowledge/first_position_index.h"
 #include "knowledge/muscle_records.h"
 
 #include <gtest/gtest.h>
@@ -28,18 +27,10 @@ InnervationRow Row(std::string muscle, FlagList flags)
 TEST_P(MergesRuns, IntoTheNextEntryThatNamesTheirMuscle)
 {
     const MergeCase& merge = GetParam();
-    FirstPositionIndex firstPosition;
-    std::vector<std::int32_t> firstPositions;
-    for (std::size_t entry = 0; entry < merge.column.size(); ++entry)
-        firstPositions.push_back(
-            firstPosition.Add(merge.column[entry], static_cast<std::int32_t>(entry)));
-
     ContentRows rows(3);
-    MuscleRecordMerger merger(merge.column, firstPositions, 3);
-    for (const InnervationRow& row : merge.rows) {
-        rows.Append(row.muscle, row.annotation, row.flags.SetPositions());
-        merger.Add(rows, firstPosition.Find(row.muscle));
-    }
+    MuscleRecordMerger merger(merge.column, 3);
+    for (const InnervationRow& row : merge.rows)
+        merger.Add(rows, rows.Append(row.muscle, row.annotation, row.flags.SetPositions()));
     std::vector<InnervationRow> records;
     EXPECT_EQ(merger.Finish(rows, records), merge.firstUnmerged);
     ASSERT_EQ(records.size(), merge.column.size());
@@ -69,15 +60,12 @@ INSTANTIATE_TEST_SUITE_P(MuscleRecordMerger, MergesRuns,
 TEST(MuscleRecordMerger, JoinsTheFlagsOfARunAndTakesItsLastLabel)
 {
     const std::vector<std::string> column{"DELTOID"};
-    const std::vector<std::int32_t> firstPositions{0};
     ContentRows rows(5);
-    MuscleRecordMerger merger(column, firstPositions, 5);
+    MuscleRecordMerger merger(column, 5);
     const std::vector<std::int32_t> first{3, 4};
     const std::vector<std::int32_t> second{0, 3};
-    rows.Append("DELTOID", "DEL", first);
-    merger.Add(rows, 0);
-    rows.Append("DELTOID", "D2", second);
-    merger.Add(rows, 0);
+    merger.Add(rows, rows.Append("DELTOID", "DEL", first));
+    merger.Add(rows, rows.Append("DELTOID", "D2", second));
     std::vector<InnervationRow> records;
     merger.Finish(rows, records);
     ASSERT_EQ(records.size(), 1u);
@@ -90,9 +78,8 @@ TEST(MuscleRecordMerger, KeepsTheUnionOfARunsPositionsInOrder)
 {
     for (std::size_t vocabulary : {std::size_t{40}, std::size_t{300}}) {
         const std::vector<std::string> column{"DELTOID"};
-        const std::vector<std::int32_t> firstPositions{0};
         ContentRows rows(vocabulary);
-        MuscleRecordMerger merger(column, firstPositions, vocabulary);
+        MuscleRecordMerger merger(column, vocabulary);
         std::mt19937 random(7);
         std::set<std::int32_t> named;
         for (int row = 0; row < 30; ++row) {
@@ -100,8 +87,7 @@ TEST(MuscleRecordMerger, KeepsTheUnionOfARunsPositionsInOrder)
             for (int pick = 0; pick < 5; ++pick)
                 positions.insert(static_cast<std::int32_t>(random() % vocabulary));
             const std::vector<std::int32_t> ascending(positions.begin(), positions.end());
-            rows.Append("DELTOID", "DEL", ascending);
-            merger.Add(rows, 0);
+            merger.Add(rows, rows.Append("DELTOID", "DEL", ascending));
             named.insert(positions.begin(), positions.end());
         }
         std::vector<InnervationRow> records;

@@ -45,18 +45,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(!field.empty() && field.find_first_of(tavrel::fieldCuts) == std::string_view::npos,
             "fields are non-empty and hold no cutting character");
 
-    // The one-pass parse gives the fields that cutting and then normalising give.
-    tavrel::ContentRowScratch scratch;
-    tavrel::ParsedRow parsed = tavrel::ParseContentLine(line, vocabulary, scratch);
-    Require(parsed.fieldCount == fields.size(), "as many fields as cutting gives");
+    // The one-pass cut gives the fields that cutting and then normalising give.
+    tavrel::ContentRowScratch cut;
+    tavrel::CutNormalisedFields(line, cut);
+    Require(cut.fields.size() == fields.size(), "as many fields as cutting gives");
     for (std::size_t field = 0; field < fields.size(); ++field) {
-        Require(scratch.fields[field] == tavrel::NormaliseName(fields[field]),
+        Require(cut.fields[field] == tavrel::NormaliseName(fields[field]),
             "each field normalised as a name");
     }
+    tavrel::ContentRowScratch scratch;
+    tavrel::ParsedRow parsed = tavrel::ParseContentLine(line, vocabulary, scratch);
+    Require(parsed.fieldCount == fields.size(), "the parse counts the fields cutting gives");
     if (fields.size() < 2)
         return 0;
-    Require(parsed.muscle == scratch.fields[0], "field 1 is the muscle");
-    Require(parsed.annotation == scratch.fields[1], "field 2 is the label");
+    Require(parsed.muscle == cut.fields[0], "field 1 is the muscle");
+    Require(parsed.annotation == cut.fields[1], "field 2 is the label");
     const auto flags = tavrel::FlagList::FromPositions(
         columnValues.size(), {parsed.flags.begin(), parsed.flags.end()});
     Require(std::ranges::equal(flags.SetPositions(), parsed.flags),

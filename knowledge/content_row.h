@@ -17,7 +17,7 @@ using VocabularyIndex = FirstPositionIndex;
 /// row; a parsed row views them. A scratch serves the parses against one vocabulary, which
 /// must outlive it.
 struct ContentRowScratch {
-    std::vector<std::string_view> fields;
+    std::vector<std::string_view> fields; ///< as `CutNormalisedFields` leaves them
     std::vector<std::int32_t> named;
     std::string upperCased; ///< the fields that needed upper-casing, one after another
 
@@ -47,7 +47,8 @@ struct ParsedRow {
 /// scratch for a field that held lower-case letters.
 void CutNormalisedFields(std::string_view line, ContentRowScratch& scratch);
 
-/// Parses one content line: its fields, and the vocabulary positions that fields 3.. name.
+/// Parses one content line: its fields, and the vocabulary positions that fields 3.. name. The
+/// fields are cut and normalised as `CutNormalisedFields` does, without being listed.
 ParsedRow ParseContentLine(
     std::string_view line, const VocabularyIndex& vocabulary, ContentRowScratch& scratch);
 

@@ -50,7 +50,7 @@ void MuscleRecordMerger::Add(const ContentRows& rows, bool newMuscle)
 // left to the sort.
 void MuscleRecordMerger::MergeNewPositions(std::size_t before)
 {
-    constexpr std::size_t shortList = 64;
+    constexpr std::size_t shortList = 16;
     if (named_.size() > shortList) {
         namedInOrder_ = false;
         return;

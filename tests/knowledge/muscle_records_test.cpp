@@ -76,7 +76,7 @@ TEST(MuscleRecordMerger, JoinsTheFlagsOfARunAndTakesItsLastLabel)
 // union in order, whether it stays short enough to be merged row by row or grows past that.
 TEST(MuscleRecordMerger, KeepsTheUnionOfARunsPositionsInOrder)
 {
-    for (std::size_t vocabulary : {std::size_t{40}, std::size_t{300}}) {
+    for (std::size_t vocabulary : {std::size_t{12}, std::size_t{300}}) {
         const std::vector<std::string> column{"DELTOID"};
         ContentRows rows(vocabulary);
         MuscleRecordMerger merger(column, vocabulary);

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <span>
 #include <tuple>
 
 namespace tavrel {
@@ -212,13 +211,12 @@ ParsedRow ParseFields(Fields fields, std::size_t lineSize, const VocabularyIndex
         last = position;
         named.push_back(position);
     }
+    if (count < 2) { // too short for a row: nothing but the count
+        ParsedRow tooShort;
+        tooShort.fieldCount = count;
+        return tooShort;
+    }
     parsed.fieldCount = count;
-    if (count < 2)
-        return {.fieldCount = count,
-            .muscle = {},
-            .annotation = {},
-            .flags = {},
-            .unknownSupplies = {}};
     MakeAscendingAndDistinct(named, ascending);
     parsed.flags = FlagPositions(named.data(), named.size());
     return parsed;

@@ -231,7 +231,7 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
 
 // Whether the muscle column lists `name`, whose entry is then marked as having a row. Files
 // mostly list their muscles in the column's order, so the entry after the last muscle found is
-// tried before the index; a name the column repeats is marked at its first entry.
+// tried before the index, which gives (and marks) the first entry of a name the column repeats.
 bool FileReading::PlaceMuscle(const std::vector<std::string>& muscles, std::string_view name)
 {
     if (expectedMuscle_ < muscles.size() && byte_strings::Same(muscles[expectedMuscle_], name)) {

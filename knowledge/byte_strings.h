@@ -29,10 +29,9 @@ inline std::uint64_t FoldedProduct(std::uint64_t a, std::uint64_t b)
     return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
 }
 
-/// A fast hash of short byte strings: sixteen bytes at a time folded in by one wide
-/// multiplication each, the last few by loads that overlap the bytes before them. The length
-/// is mixed in first, so overlapping loads cannot make two strings of different lengths alike.
-/// The multipliers are fixed and non-zero, so no input can cancel a product.
+/// A fast hash of short byte strings: eight bytes at a time, each folded in by one wide
+/// multiplication, the last few by loads that overlap the bytes before them. The length is
+/// mixed in first, so overlapping loads cannot make two strings of different lengths alike.
 inline std::uint32_t HashBytes(std::string_view text)
 {
     constexpr std::uint64_t first = 0x9E3779B97F4A7C15;

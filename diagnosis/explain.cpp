@@ -1,6 +1,7 @@
 #include "diagnosis/explain.h"
 
 #include "diagnosis/explain_wording.h"
+#include "diagnosis/lesion_site_wording.h"
 #include "diagnosis/localise_lesion.h"
 #include "diagnosis/table_guard.h"
 
@@ -42,10 +43,12 @@ Explanation ExplainFindings(const InnervationTable& table,
         Word(table, explanation.structures, next.ifAbnormal);
     }
 
-    LocaliseLesion(
-        table, normalMuscles, abnormalMuscles, explanation.impression, explanation.others);
-    explanation.impressionGaps = FindImpressionGaps(table, normalMuscles, abnormalMuscles,
-        explanation.impression, explanation.evidence, explanation.examined);
+    explanation.localisation = LocaliseLesionSites(table, normalMuscles, abnormalMuscles);
+    LesionSites entries = WordLesionSites(table, explanation.localisation);
+    explanation.impression = std::move(entries.impression);
+    explanation.others = std::move(entries.others);
+    explanation.impressionGaps = FindImpressionGaps(
+        table, explanation.localisation, explanation.evidence, explanation.examined);
     return explanation;
 }
 

@@ -5,6 +5,7 @@
 #include "diagnosis/explain_impression_gaps.h"
 #include "diagnosis/explain_next_muscle.h"
 #include "diagnosis/explain_wording.h"
+#include "diagnosis/lesion_sites.h"
 #include "knowledge/innervation_table.h"
 
 #include <cstdint>
@@ -25,7 +26,8 @@ struct Explanation {
     std::vector<std::int32_t> unexplainable;
     bool searchComplete = true; ///< see `CandidateRanking`
     std::vector<NextMuscle> nextMuscles; ///< the candidates they leave with their texts
-    std::vector<std::string> impression; ///< the Diagnosis entries, as `LocaliseLesion` writes them
+    LesionLocalisation localisation; ///< the Diagnosis sites, as `LocaliseLesionSites` finds them
+    std::vector<std::string> impression; ///< their entries, as `LocaliseLesion` writes them
     std::vector<std::string> others;
     std::vector<ImpressionGap> impressionGaps;
 };

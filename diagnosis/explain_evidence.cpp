@@ -1,7 +1,7 @@
 #include "diagnosis/explain_evidence.h"
 
 #include "diagnosis/first_match_index.h"
-#include "diagram/branch_rules.h"
+#include "knowledge/nerve_names.h"
 
 #include <algorithm>
 #include <iterator>

@@ -2,10 +2,13 @@
 
 #include "diagnosis/branch_level_phrase.h"
 #include "diagnosis/first_match_index.h"
+#include "diagnosis/lesion_site_wording.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <optional>
+#include <string_view>
 
 namespace tavrel {
 
@@ -21,17 +24,8 @@ struct Findings {
     std::vector<std::int32_t> examinedCount;
 };
 
-/// How a site is worded.
-enum class SiteWording {
-    plain, ///< "VALUE COLUMN"
-    nerveAtLevel, ///< "VALUE NERVE-COLUMN(branch-level phrase)"
-    radiculopathy, ///< "VALUE radiculopathy"
-};
-
-/// An implicated structure, classified: which list it joins and how it is worded.
-struct ClassifiedSite {
-    std::size_t value = 0; ///< position in the vocabulary
-    std::string column; ///< the first column that lists the value
+// How an implicated structure is worded, and which list it joins.
+struct Placement {
     SiteWording wording = SiteWording::plain;
     bool inImpression = false;
 };
@@ -48,12 +42,13 @@ public:
     { }
 
     Findings Examine() const;
-    std::vector<ClassifiedSite> Classify(const Findings& findings);
-    std::string Wording(const ClassifiedSite& site);
+    LesionLocalisation Classify(const Findings& findings);
 
 private:
     const InnervationRow* RecordOf(const std::string& name) const;
     std::vector<std::string_view> ImplicatedValues(const Findings& findings) const;
+    std::string_view ColumnName(std::int32_t column) const;
+    Placement Place(std::string_view column, std::int32_t count, std::int32_t topCount);
     const std::string& Phrase();
 
     const InnervationTable& table_;
@@ -139,85 +134,75 @@ std::optional<std::int32_t> TopCount(const Findings& findings)
     return topCount;
 }
 
-// The name of the first column that lists `value`; empty when none does.
-std::string ColumnNameOf(const InnervationTable& table, const FirstPositionIndex& columnsOfValues,
-    std::string_view value)
+std::string_view Localisation::ColumnName(std::int32_t column) const
 {
-    const std::int32_t column = columnsOfValues.Find(value);
     if (column < 0)
         return {};
-    return table.columns[static_cast<std::size_t>(column)].name;
+    return table_.columns[static_cast<std::size_t>(column)].name;
 }
 
-// A structure supplying one examined muscle only is never more than another possibility. Of
-// the others, those that account for the most examined muscles form the impression; a nerve
-// joins it only when the branch level can be named, and a root is worded as a radiculopathy
-// there.
-std::vector<ClassifiedSite> Localisation::Classify(const Findings& findings)
+// A structure supplying one examined muscle only is never more than another possibility. Of the
+// others, those that account for the most examined muscles form the impression; a nerve joins it
+// only when the branch level can be named, and a root is worded as a radiculopathy there.
+Placement Localisation::Place(std::string_view column, std::int32_t count, std::int32_t topCount)
 {
+    if (count <= 1)
+        return {SiteWording::plain, false};
+    const bool top = count >= topCount;
+    if (column == table_.columns[1].name) {
+        const bool levelNamed = !Phrase().empty(); // every nerve entry carries the phrase
+        return {SiteWording::nerveAtLevel, top && levelNamed};
+    }
+    if (column == table_.columns.back().name && top)
+        return {SiteWording::radiculopathy, true};
+    return {SiteWording::plain, top};
+}
+
+LesionLocalisation Localisation::Classify(const Findings& findings)
+{
+    LesionLocalisation localisation;
     const std::optional<std::int32_t> topCount = TopCount(findings);
     if (!topCount)
-        return {};
-    const std::string& nerveColumn = table_.columns[1].name;
-    const std::string& rootColumn = table_.columns.back().name;
+        return localisation;
     const FirstPositionIndex columnsOfValues
         = IndexColumnsOfValues(table_, ImplicatedValues(findings));
-    std::vector<ClassifiedSite> sites;
     for (std::size_t j = 0; j < findings.involvement.size(); ++j) {
         if (findings.involvement[j] != Involvement::implicated)
             continue;
-        ClassifiedSite site{j, ColumnNameOf(table_, columnsOfValues, table_.columnValues[j])};
-        const std::int32_t count = findings.examinedCount[j];
-        const bool top = count >= *topCount;
-        if (count <= 1) {
-            site.inImpression = false;
-        } else if (site.column == nerveColumn) {
-            site.wording = SiteWording::nerveAtLevel;
-            site.inImpression = top && !Phrase().empty();
-        } else if (site.column == rootColumn && top) {
-            site.wording = SiteWording::radiculopathy;
-            site.inImpression = true;
-        } else {
-            site.inImpression = top;
-        }
-        sites.push_back(std::move(site));
+        const std::int32_t column = columnsOfValues.Find(table_.columnValues[j]);
+        const Placement placement = Place(ColumnName(column), findings.examinedCount[j], *topCount);
+        (placement.inImpression ? localisation.impression : localisation.others)
+            .push_back({static_cast<std::int32_t>(j), column, placement.wording});
     }
-    return sites;
-}
-
-std::string Localisation::Wording(const ClassifiedSite& site)
-{
-    const std::string& value = table_.columnValues[site.value];
-    switch (site.wording) {
-    case SiteWording::plain:
-        return value + " " + site.column;
-    case SiteWording::nerveAtLevel:
-        return value + " " + site.column + "(" + Phrase() + ")";
-    case SiteWording::radiculopathy:
-        return value + " radiculopathy";
-    }
-    return value;
+    if (phrase_)
+        localisation.branchLevelPhrase = *phrase_;
+    return localisation;
 }
 
 } // namespace
 
+LesionLocalisation LocaliseLesionSites(const InnervationTable& table,
+    const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles)
+{
+    if (WhyTableCannotBeDiagnosed(table))
+        return {};
+    Localisation localisation(table, normalMuscles, abnormalMuscles);
+    return localisation.Classify(localisation.Examine());
+}
+
 LesionSites LocaliseLesion(const InnervationTable& table,
     const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles)
 {
-    LesionSites result;
-    LocaliseLesion(table, normalMuscles, abnormalMuscles, result.impression, result.others);
-    return result;
+    return WordLesionSites(table, LocaliseLesionSites(table, normalMuscles, abnormalMuscles));
 }
 
 void LocaliseLesion(const InnervationTable& table, const std::vector<std::string>& normalMuscles,
     const std::vector<std::string>& abnormalMuscles, std::vector<std::string>& impression,
     std::vector<std::string>& others)
 {
-    if (WhyTableCannotBeDiagnosed(table))
-        return;
-    Localisation localisation(table, normalMuscles, abnormalMuscles);
-    for (const ClassifiedSite& site : localisation.Classify(localisation.Examine()))
-        (site.inImpression ? impression : others).push_back(localisation.Wording(site));
+    LesionSites sites = LocaliseLesion(table, normalMuscles, abnormalMuscles);
+    std::ranges::move(sites.impression, std::back_inserter(impression));
+    std::ranges::move(sites.others, std::back_inserter(others));
 }
 
 } // namespace tavrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "diagnosis/lesion_sites.h"
 #include "diagnosis/table_guard.h"
 #include "knowledge/innervation_table.h"
 
@@ -8,19 +9,17 @@
 
 namespace tavrel {
 
-/// The sites a localisation names, each list in vocabulary order.
-struct LesionSites {
-    std::vector<std::string> impression; ///< the sites that account for the most examined muscles
-    std::vector<std::string> others; ///< the other implicated sites
-};
-
 /// Localises a lesion from the muscles found normal and abnormal (names compared exactly with
 /// the table's muscles; names the table lacks take part only in the branch-level phrase). Every
 /// site is kept, however many. Empty for a table that `WhyTableCannotBeDiagnosed` refuses.
+LesionLocalisation LocaliseLesionSites(const InnervationTable& table,
+    const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles);
+
+/// The same sites, worded by `WordLesionSites` as the Diagnosis shows them.
 LesionSites LocaliseLesion(const InnervationTable& table,
     const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles);
 
-/// The same, appended to the two lists, for callers that fill lists they already hold.
+/// The same entries, appended to the two lists, for callers that fill lists they already hold.
 void LocaliseLesion(const InnervationTable& table, const std::vector<std::string>& normalMuscles,
     const std::vector<std::string>& abnormalMuscles, std::vector<std::string>& impression,
     std::vector<std::string>& others);

@@ -1,20 +1,12 @@
 #pragma once
 
 #include "diagram/plexus_diagram.h"
+#include "knowledge/nerve_names.h"
 
-#include <array>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 namespace tavrel {
-
-/// The level-1 names that the branch rules know, exactly as a normalised file spells them: the
-/// five main nerves of the limb, then the anterior interosseous nerve.
-inline constexpr std::array<std::string_view, 6> namedNerves = {"MUSCULOCUTANEOUS", "AXILLARY",
-    "RADIAL", "MEDIAN", "ULNAR", "ANTERIOR INTEROSSEUS NERVE OF MEDIAN"};
-inline constexpr std::string_view medianNerve = "MEDIAN";
-inline constexpr std::string_view interosseousNerve = "ANTERIOR INTEROSSEUS NERVE OF MEDIAN";
 
 /// Decides how level 1 is drawn: the named nerves are main nerves and every other level-1 node
 /// a side branch (`isBranch`); each level-2 node's `branches` become the side branches that

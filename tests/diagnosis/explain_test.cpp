@@ -309,6 +309,37 @@ Rhomboid, Rh, C5, C6
     EXPECT_EQ(explanation.impressionGaps[1].structure, 2);
 }
 
+TEST(ExplainFindings, ImpressionGapTakesItsStructureFromTheSiteNotFromItsEntry)
+{
+    // With the nerve column named "X CORD", the cord "A X"'s entry "A X CORD" also reads as
+    // the nerve "A" and its column's name; the gap is the cord's, which explains both abnormal
+    // muscles, where the nerve explains none.
+    const InnervationTable table = testing::TableFrom(R"(<HEADER>
+
+<Muscle>M1, M2, M3</Muscle>
+<X Cord>A, B</X Cord>
+<Cord>A X</Cord>
+<Segments>C5, C6</Segments>
+</HEADER>
+<CONTENTS>
+
+M1, M1, B, A X, C5
+M2, M2, B, A X, C5
+M3, M3, A, C6
+</CONTENTS>
+)");
+    const Explanation explanation = ExplainFindings(table, {"M3"}, {"M1", "M2"});
+    ASSERT_EQ(explanation.impression, (Names{"A X CORD", "C5 radiculopathy"}));
+    ASSERT_EQ(explanation.impressionGaps.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const ImpressionGap& gap = explanation.impressionGaps[i];
+        EXPECT_EQ(gap.entry, explanation.impression[i]);
+        EXPECT_EQ(gap.structure, explanation.localisation.impression[i].structure);
+        EXPECT_TRUE(gap.unexplained.empty()) << gap.entry;
+    }
+    EXPECT_EQ(explanation.impressionGaps[0].structure, 2);
+}
+
 TEST(ExplainFindings, ListedNamesAreReadOnceAndAMuscleInBothListsCountsAsNormal)
 {
     const InnervationTable table = testing::ExampleTable();

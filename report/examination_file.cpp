@@ -2,6 +2,7 @@
 
 #include "knowledge/normalise_name.h"
 #include "report/fingerprint.h"
+#include "report/whole_file.h"
 
 #include <algorithm>
 #include <fstream>
@@ -226,12 +227,7 @@ std::string ExaminationJson(const ExaminationFile& examination)
 std::optional<Diagnostic> WriteExaminationFile(
     const ExaminationFile& examination, const std::string& path)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << ExaminationJson(examination);
-    out.close();
-    if (!out)
-        return Diagnostic{path, 0, "cannot write the examination file"};
-    return std::nullopt;
+    return WriteWholeFile(path, ExaminationJson(examination), "the examination file");
 }
 
 std::optional<Diagnostic> ReadExaminationFile(

@@ -1,6 +1,6 @@
 #include "cli/json_output.h"
 
-#include "knowledge/text.h"
+#include "report/valid_utf8.h"
 
 namespace tavrel::cli {
 
@@ -88,22 +88,13 @@ void Append(std::string& out, const Json& value)
 
 std::string JsonQuoted(std::string_view text)
 {
-    constexpr std::string_view replacementCharacter = "\\ufffd";
-    std::string quoted = "\"";
-    quoted.reserve(text.size() + 2);
-    while (!text.empty()) {
-        auto character = DecodeUtf8(text);
-        std::size_t length = character ? character->length : 1;
-        if (!character)
-            quoted += replacementCharacter;
-        else if (length == 1)
-            AppendEscaped(quoted, text.front());
-        else
-            quoted += text.substr(0, length);
-        text.remove_prefix(length);
-    }
-    quoted += '"';
-    return quoted;
+    // Escaping touches ASCII bytes only, and writes ASCII, so the bytes replaced afterwards are
+    // those the text itself has outside UTF-8. The replacement is U+FFFD, spelled as an escape.
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text)
+        AppendEscaped(escaped, c);
+    return '"' + WithValidUtf8(escaped, "\\ufffd") + '"';
 }
 
 void WriteJson(std::ostream& out, const Json& document)

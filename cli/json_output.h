@@ -14,8 +14,8 @@ using Json = nlohmann::ordered_json;
 
 /// `text` as a JSON string literal, quotes included. Texts are byte strings: valid UTF-8 passes
 /// through, control characters are escaped, and each byte that is not part of a valid UTF-8
-/// sequence becomes \ufffd, so that the output is valid JSON whatever the knowledge base's code
-/// page. (nlohmann's own dump would refuse such bytes, or replace whole runs of them.)
+/// sequence becomes \ufffd as `WithValidUtf8` has it, so that the output is valid JSON whatever
+/// the knowledge base's code page, and says what an examination file says of the same text.
 std::string JsonQuoted(std::string_view text);
 
 /// Writes `document` compact, without blanks, and a line feed after it.

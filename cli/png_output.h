@@ -12,9 +12,8 @@ namespace tavrel::cli {
 /// True when this build of tavrel-cli can write PNG.
 bool CanWritePng();
 
-/// Draws `diagram` with the findings `overlay` into the PNG file `path`; false when the file
-/// cannot be written.
-bool WritePngFile(
-    const PlexusDiagram& diagram, const FindingsOverlay& overlay, const std::string& path);
+/// `diagram` with the findings `overlay` as PNG bytes; empty when the frame cannot be drawn
+/// (too many pixels to hold).
+std::string PngPicture(const PlexusDiagram& diagram, const FindingsOverlay& overlay);
 
 } // namespace tavrel::cli

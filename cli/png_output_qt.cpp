@@ -9,10 +9,9 @@ bool CanWritePng()
     return true;
 }
 
-bool WritePngFile(
-    const PlexusDiagram& diagram, const FindingsOverlay& overlay, const std::string& path)
+std::string PngPicture(const PlexusDiagram& diagram, const FindingsOverlay& overlay)
 {
-    return WithOffscreenApplication([&] { return WritePng(diagram, path, overlay); });
+    return WithOffscreenApplication([&] { return PngBytes(RenderFrame(diagram, overlay)); });
 }
 
 } // namespace tavrel::cli

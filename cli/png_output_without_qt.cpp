@@ -9,10 +9,10 @@ bool CanWritePng()
     return false;
 }
 
-bool WritePngFile(const PlexusDiagram&, const FindingsOverlay&, const std::string&)
+std::string PngPicture(const PlexusDiagram&, const FindingsOverlay&)
 {
     assert(false && "the render command refuses PNG output in a build without Qt");
-    return false;
+    return {};
 }
 
 } // namespace tavrel::cli

@@ -7,8 +7,8 @@
 #include "render/candidate_outline.h"
 #include "render/findings_overlay.h"
 #include "render/svg_canvas.h"
+#include "report/whole_file.h"
 
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -50,26 +50,36 @@ std::string CheckOutput(const std::string& output)
     return {};
 }
 
-bool WriteSvg(const PlexusDiagram& diagram, const FindingsOverlay& overlay, const std::string& path)
+std::string SvgPicture(const PlexusDiagram& diagram, const FindingsOverlay& overlay)
 {
     SvgCanvas canvas(diagram.frameRect.Width(), diagram.frameRect.Height());
     PaintDiagramWithFindings(diagram, overlay, canvas);
-    std::ofstream out(path, std::ios::binary);
-    out << canvas.Document();
-    out.close();
-    return static_cast<bool>(out);
+    return canvas.Document();
 }
 
-bool WritePicture(
+std::string Picture(
     const PlexusDiagram& diagram, const FindingsOverlay& overlay, const std::string& output)
 {
     switch (*FormatOf(output)) {
     case PictureFormat::svg:
-        return WriteSvg(diagram, overlay, output);
+        return SvgPicture(diagram, overlay);
     case PictureFormat::png:
-        return WritePngFile(diagram, overlay, output);
+        return PngPicture(diagram, overlay);
     }
-    return false;
+    return {};
+}
+
+// What went wrong, as the error message says it.
+std::optional<std::string> WritePicture(
+    const PlexusDiagram& diagram, const FindingsOverlay& overlay, const std::string& output)
+{
+    const std::string what = "the picture to '" + output + "'";
+    std::string picture = Picture(diagram, overlay, output);
+    if (picture.empty())
+        return "cannot write " + what + ": its pixels do not fit in memory";
+    if (auto error = WriteWholeFile(output, picture, what))
+        return error->message;
+    return std::nullopt;
 }
 
 int RunRender(const RenderRequest& request)
@@ -86,8 +96,8 @@ int RunRender(const RenderRequest& request)
         ExplainFindings(loaded->table, findings->normalMuscles, findings->abnormalMuscles));
     overlay.normal = findings->normalMuscles;
     overlay.abnormal = findings->abnormalMuscles;
-    if (!WritePicture(loaded->diagram, overlay, request.output)) {
-        std::cerr << "tavrel-cli: error: cannot write the picture to '" << request.output << "'\n";
+    if (auto error = WritePicture(loaded->diagram, overlay, request.output)) {
+        std::cerr << "tavrel-cli: error: " << *error << '\n';
         return exitRefused;
     }
     std::cout << "wrote " << request.output << " (" << loaded->diagram.frameRect.Width() << 'x'

@@ -3,8 +3,6 @@
 #include "render/image_export.h"
 #include "report/pdf_report.h"
 
-#include <QBuffer>
-
 namespace tavrel::cli {
 
 bool CanWritePdf()
@@ -19,13 +17,7 @@ std::optional<Diagnostic> WithReportOutput(const std::function<std::optional<Dia
 
 std::string DiagramPng(const PlexusDiagram& diagram)
 {
-    QImage picture = RenderFrame(diagram);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (picture.isNull() || !picture.save(&buffer, "PNG"))
-        return {};
-    return png.toStdString();
+    return PngBytes(RenderFrame(diagram));
 }
 
 std::optional<Diagnostic> WritePdfFile(const ReportContent& content, const std::string& path)

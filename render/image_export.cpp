@@ -3,8 +3,9 @@
 #include "render/qt_canvas.h"
 #include "render/svg_canvas.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPainter>
-#include <QString>
 
 namespace tavrel {
 
@@ -25,10 +26,14 @@ QImage RenderFrame(const PlexusDiagram& diagram, const FindingsOverlay& overlay)
     return image;
 }
 
-bool WritePng(const PlexusDiagram& diagram, const std::string& path, const FindingsOverlay& overlay)
+std::string PngBytes(const QImage& image)
 {
-    QImage image = RenderFrame(diagram, overlay);
-    return !image.isNull() && image.save(QString::fromStdString(path), "PNG");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (image.isNull() || !image.save(&buffer, "PNG"))
+        return {};
+    return png.toStdString();
 }
 
 } // namespace tavrel

@@ -13,9 +13,7 @@ namespace tavrel {
 /// frame has no pixels or is too large to allocate. Needs a QGuiApplication (for the fonts).
 QImage RenderFrame(const PlexusDiagram& diagram, const FindingsOverlay& overlay = {});
 
-/// Writes `RenderFrame` as a PNG file. False when the frame has no pixels or the file cannot
-/// be written.
-bool WritePng(
-    const PlexusDiagram& diagram, const std::string& path, const FindingsOverlay& overlay = {});
+/// `image` encoded as PNG; empty for a null image, or when it cannot be encoded.
+std::string PngBytes(const QImage& image);
 
 } // namespace tavrel

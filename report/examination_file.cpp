@@ -2,6 +2,8 @@
 
 #include "knowledge/normalise_name.h"
 #include "report/fingerprint.h"
+#include "report/valid_utf8.h"
+#include "report/whole_file.h"
 
 #include <algorithm>
 #include <fstream>
@@ -207,31 +209,37 @@ std::string ReadLimited(std::istream& in)
     return text;
 }
 
+std::vector<std::string> EachWithValidUtf8(const std::vector<std::string>& texts)
+{
+    std::vector<std::string> valid;
+    valid.reserve(texts.size());
+    for (const std::string& text : texts)
+        valid.push_back(WithValidUtf8(text));
+    return valid;
+}
+
 } // namespace
 
 std::string ExaminationJson(const ExaminationFile& examination)
 {
+    // Every text is made valid UTF-8 by the rule the command line's JSON follows too, which
+    // leaves the dump below nothing to refuse.
     Json document = {
         {"format", examinationFormat},
         {"version", examinationVersion},
         {"knowledgeBase",
-            {{"file", examination.knowledgeBaseFile},
-                {"fingerprint", examination.knowledgeBaseFingerprint}}},
-        {"normal", examination.normalMuscles},
-        {"abnormal", examination.abnormalMuscles},
+            {{"file", WithValidUtf8(examination.knowledgeBaseFile)},
+                {"fingerprint", WithValidUtf8(examination.knowledgeBaseFingerprint)}}},
+        {"normal", EachWithValidUtf8(examination.normalMuscles)},
+        {"abnormal", EachWithValidUtf8(examination.abnormalMuscles)},
     };
-    return document.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+    return document.dump(2) + "\n";
 }
 
 std::optional<Diagnostic> WriteExaminationFile(
     const ExaminationFile& examination, const std::string& path)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << ExaminationJson(examination);
-    out.close();
-    if (!out)
-        return Diagnostic{path, 0, "cannot write the examination file"};
-    return std::nullopt;
+    return WriteWholeFile(path, ExaminationJson(examination), "the examination file");
 }
 
 std::optional<Diagnostic> ReadExaminationFile(

@@ -35,7 +35,8 @@ inline constexpr std::size_t examinationFileLimit = 1024 * 1024;
 /// UTF-8 becomes U+FFFD, since a JSON text is UTF-8.
 std::string ExaminationJson(const ExaminationFile& examination);
 
-/// Writes `ExaminationJson` to `path`; the error when the file cannot be written.
+/// Writes `ExaminationJson` to `path` whole or not at all (`WriteWholeFile`); the error when
+/// the file cannot be written.
 std::optional<Diagnostic> WriteExaminationFile(
     const ExaminationFile& examination, const std::string& path);
 

@@ -1,9 +1,9 @@
 #include "report/pdf_report.h"
 
 #include "report/report_text.h"
+#include "report/whole_file.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
@@ -72,11 +72,8 @@ QByteArray PdfReport(const ReportContent& content)
 std::optional<Diagnostic> WritePdfReport(const ReportContent& content, const std::string& path)
 {
     QByteArray pdf = PdfReport(content);
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(pdf) != pdf.size()
-        || !file.flush())
-        return Diagnostic{path, 0, "cannot write the report: " + file.errorString().toStdString()};
-    return std::nullopt;
+    return WriteWholeFile(path,
+        std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())), "the report");
 }
 
 } // namespace tavrel

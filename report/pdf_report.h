@@ -25,7 +25,8 @@ void PrintReport(const ReportContent& content, QPagedPaintDevice& device);
 /// The report as a PDF document on A4 pages.
 QByteArray PdfReport(const ReportContent& content);
 
-/// Writes `PdfReport` to `path`; the error when the file cannot be written.
+/// Writes `PdfReport` to `path` whole or not at all (`WriteWholeFile`); the error when the file
+/// cannot be written.
 std::optional<Diagnostic> WritePdfReport(const ReportContent& content, const std::string& path);
 
 } // namespace tavrel

@@ -1,17 +1,11 @@
 #include "report/report_text.h"
-
-#include <fstream>
+#include "report/whole_file.h"
 
 namespace tavrel {
 
 std::optional<Diagnostic> WriteReportFile(const std::string& text, const std::string& path)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out)
-        return Diagnostic{path, 0, "cannot write the report"};
-    return std::nullopt;
+    return WriteWholeFile(path, text, "the report");
 }
 
 } // namespace tavrel

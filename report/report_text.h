@@ -26,7 +26,8 @@ std::string HtmlReport(const ReportContent& content);
 /// the image itself); no image when it is empty.
 std::string HtmlReport(const ReportContent& content, std::string_view diagramSource);
 
-/// Writes a report's text (plain or HTML) to `path`; the refusal names the file when it cannot.
+/// Writes a report's text (plain or HTML) to `path` whole or not at all (`WriteWholeFile`); the
+/// refusal names the file when it cannot.
 std::optional<Diagnostic> WriteReportFile(const std::string& text, const std::string& path);
 
 } // namespace tavrel

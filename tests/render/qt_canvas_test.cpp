@@ -6,12 +6,10 @@
 #include "render/svg_canvas.h"
 #include "small_diagram.h"
 
-#include <QDir>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace tavrel {
@@ -158,19 +156,17 @@ TEST(RenderFrame, NothingButTheBackgroundBeforeTheDiagramIsBuilt)
     EXPECT_EQ(image, empty);
 }
 
-TEST(WritePng, WritesTheFrameAndRefusesWhatItCannotWrite)
+TEST(PngBytes, EncodesTheFrameAndNothingForAFrameWithoutPixels)
 {
-    QTemporaryDir directory;
-    ASSERT_TRUE(directory.isValid());
     PlexusDiagram diagram = testing::SmallDiagram();
-    std::string path = directory.filePath("frame.png").toStdString();
-    ASSERT_TRUE(WritePng(diagram, path));
-    QImage written(QString::fromStdString(path));
-    EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), RenderFrame(diagram));
+    std::string png = PngBytes(RenderFrame(diagram));
+    QImage decoded;
+    ASSERT_TRUE(decoded.loadFromData(
+        reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()), "PNG"));
+    EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), RenderFrame(diagram));
 
-    EXPECT_FALSE(WritePng(diagram, directory.filePath("missing/frame.png").toStdString()));
     diagram.frameRect.right = diagram.frameRect.left;
-    EXPECT_FALSE(WritePng(diagram, path));
+    EXPECT_EQ(PngBytes(RenderFrame(diagram)), "");
 }
 
 /// The shipped knowledge base in the window's frame, every muscle marked (normal, abnormal,

@@ -1,7 +1,7 @@
 #include "knowledge/innervation_reader.h"
 
 #include "knowledge/byte_strings.h"
-#include "knowledge/content_row.h"
+#include "knowledge/content_line_parser.h"
 #include "knowledge/first_position_index.h"
 #include "knowledge/header_parser.h"
 #include "knowledge/line_reader.h"
@@ -64,11 +64,8 @@ std::string SizeLimitExceeded(std::uint64_t sizeLimit)
 
 class FileReading {
 public:
-    // `fileSize`, when known, lets the rows' storage be sized from the bytes read so far.
-    FileReading(LineReader& lines, std::optional<std::uint64_t> fileSize,
-        const std::string& fileName, std::vector<Diagnostic>* warnings)
+    FileReading(LineReader& lines, const std::string& fileName, std::vector<Diagnostic>* warnings)
         : lines_(lines)
-        , fileSize_(fileSize)
         , fileName_(fileName)
         , warnings_(warnings)
     { }
@@ -81,7 +78,6 @@ private:
     std::optional<Diagnostic> ReadContentLine(InnervationTable& table);
     bool PlaceMuscle(const std::vector<std::string>& muscles, std::string_view name);
     const FirstPositionIndex& MuscleIndex(const std::vector<std::string>& muscles);
-    void MakeRoomForRow(ContentRows& rows) const;
     void MergeAndReview(InnervationTable& table);
     void WarnAboutRepeatedValues(const InnervationTable& table);
     void WarnAboutMusclesWithoutRows(const InnervationTable& table);
@@ -93,7 +89,6 @@ private:
     void Warn(std::int64_t line, std::string message);
 
     LineReader& lines_;
-    std::optional<std::uint64_t> fileSize_;
     std::string_view line_;
     const std::string& fileName_;
     std::vector<Diagnostic>* warnings_;
@@ -106,9 +101,8 @@ private:
     std::vector<bool> muscleHasRow_; // marked at the entry a row's muscle was found at
     std::size_t expectedMuscle_ = 0; // the entry of the column after the last muscle found
     std::optional<MuscleRecordMerger> muscleRecords_;
-    ContentRowScratch rowScratch_;
+    ContentLineScratch rowScratch_;
     std::int64_t firstRowLine_ = 0; // each later content line is a row, or the load stops there
-    std::uint64_t contentsStart_ = 0; // bytes before the first content line
     std::optional<VocabularyIndex> vocabulary_;
 };
 
@@ -190,7 +184,6 @@ std::optional<Diagnostic> FileReading::ReadContents(InnervationTable& table)
     std::int64_t contentsLine = lines_.LineNumber();
     lines_.ReadLine(line_); // the line after the contents tag is free text
     firstRowLine_ = contentsLine + 2;
-    contentsStart_ = lines_.BytesConsumed();
     while (lines_.ReadLine(line_) && line_ != contentsEndTag) {
         if (auto error = ReadContentLine(table))
             return error;
@@ -214,7 +207,6 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
     // which storing the row tells. A row whose muscle cannot be placed refuses the file, and
     // the table read so far with it.
     ContentRows& rows = table.rows;
-    MakeRoomForRow(rows);
     const bool newMuscle = rows.Append(parsed.muscle, parsed.annotation, parsed.flags);
     if (newMuscle && !PlaceMuscle(table.columns.front().values, parsed.muscle)) {
         return ErrorAt(lineNumber,
@@ -258,32 +250,6 @@ const FirstPositionIndex& FileReading::MuscleIndex(const std::vector<std::string
         }
     }
     return *musclePosition_;
-}
-
-// Grows `rows` to the count the bytes read so far predict for the whole contents section, so
-// that a large file moves its rows about once instead of at every doubling. The step is
-// bounded, since the first lines need not be typical of the rest; a stream of unknown size
-// grows by the least step.
-void FileReading::MakeRoomForRow(ContentRows& rows) const
-{
-    if (rows.size() < rows.capacity())
-        return;
-    std::uint64_t consumed = lines_.BytesConsumed() - contentsStart_;
-    std::size_t predicted = rows.size() + 1;
-    if (consumed > 0 && fileSize_ && *fileSize_ > contentsStart_) {
-        double perByte = static_cast<double>(rows.size() + 1) / static_cast<double>(consumed);
-        predicted
-            = static_cast<std::size_t>(perByte * static_cast<double>(*fileSize_ - contentsStart_));
-    }
-    predicted += predicted / 16;
-    std::size_t least = rows.size() + rows.size() / 8 + 16;
-    std::size_t most = 8 * rows.size() + 64;
-    std::size_t rowCount = std::clamp(predicted, least, most);
-    // The named positions grow with the rows, at the rate seen so far.
-    double flagsPerRow = rows.empty()
-        ? 4.0
-        : static_cast<double>(rows.FlagTotal()) / static_cast<double>(rows.size());
-    rows.Reserve(rowCount, static_cast<std::size_t>(flagsPerRow * static_cast<double>(rowCount)));
 }
 
 void FileReading::MergeAndReview(InnervationTable& table)
@@ -348,7 +314,7 @@ std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, std::istr
         static_cast<std::size_t>(std::min(fileSize.value_or(largestBlock) + 1, largestBlock)));
     InnervationTable fresh;
     std::vector<Diagnostic> found;
-    auto error = FileReading(lines, fileSize, fileName, &found).Read(fresh);
+    auto error = FileReading(lines, fileName, &found).Read(fresh);
     // Only the whole of a stream of unknown size tells whether it was too large, and that
     // refusal comes first, as for a file.
     if (!fileSize)

@@ -6,8 +6,9 @@
 #include "knowledge/header_parser.h"
 #include "knowledge/line_reader.h"
 #include "knowledge/muscle_records.h"
+#include "knowledge/normalise_name.h"
+#include "knowledge/stream_size.h"
 #include "knowledge/text.h"
-#include "knowledge/whole_stream.h"
 
 #include <algorithm>
 #include <fstream>
@@ -17,7 +18,6 @@ namespace tavrel {
 
 namespace {
 
-constexpr std::string_view headerTag = "<HEADER>";
 constexpr std::string_view headerEndTag = "</HEADER>";
 constexpr std::string_view contentsTag = "<CONTENTS>";
 constexpr std::string_view contentsEndTag = "</CONTENTS>";
@@ -71,6 +71,8 @@ public:
     { }
 
     std::optional<Diagnostic> Read(InnervationTable& table);
+    /// The line after the header tag, trimmed; empty when line 1 is not the tag or is the last.
+    const std::string& Description() const { return description_; }
 
 private:
     std::optional<Diagnostic> ReadHeader(InnervationTable& table);
@@ -104,6 +106,7 @@ private:
     ContentLineScratch rowScratch_;
     std::int64_t firstRowLine_ = 0; // each later content line is a row, or the load stops there
     std::optional<VocabularyIndex> vocabulary_;
+    std::string description_;
 };
 
 void FileReading::Warn(std::int64_t line, std::string message)
@@ -133,7 +136,8 @@ std::optional<Diagnostic> FileReading::ReadHeader(InnervationTable& table)
         return ErrorAt(0, "the file is empty; a knowledge base starts with the line \"<HEADER>\"");
     if (line_ != headerTag)
         return ErrorAt(1, ExplainBadFirstLine(line_));
-    lines_.ReadLine(line_); // the line after the header tag is free text
+    if (lines_.ReadLine(line_)) // the line after the header tag is free text
+        description_ = TrimBlanks(line_);
 
     std::string headerText;
     bool closed = false;
@@ -303,24 +307,30 @@ void FileReading::WarnAboutRepeatedValues(const InnervationTable& table)
 } // namespace
 
 std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, std::istream& in,
-    const std::string& fileName, std::vector<Diagnostic>* warnings, std::uint64_t sizeLimit)
+    const std::string& fileName, std::vector<Diagnostic>* warnings, std::uint64_t sizeLimit,
+    KnowledgeBaseSource* source)
 {
     std::optional<std::uint64_t> fileSize = BytesLeftIn(in);
     if (fileSize && *fileSize > sizeLimit)
         return Diagnostic{fileName, 0, SizeLimitExceeded(sizeLimit)};
     // A small file is read in one block of its own size (one more byte meets its end).
     constexpr std::uint64_t largestBlock = 1 << 16;
+    Fingerprint fingerprint;
     LineReader lines(in, sizeLimit,
-        static_cast<std::size_t>(std::min(fileSize.value_or(largestBlock) + 1, largestBlock)));
+        static_cast<std::size_t>(std::min(fileSize.value_or(largestBlock) + 1, largestBlock)),
+        source ? &fingerprint : nullptr);
     InnervationTable fresh;
     std::vector<Diagnostic> found;
-    auto error = FileReading(lines, fileName, &found).Read(fresh);
+    FileReading reading(lines, fileName, &found);
+    auto error = reading.Read(fresh);
     // Only the whole of a stream of unknown size tells whether it was too large, and that
-    // refusal comes first, as for a file.
-    if (!fileSize)
+    // refusal comes first, as for a file. The fingerprint takes the whole stream too.
+    if (!fileSize || source)
         lines.SkipToEnd();
     if (lines.PassedLimit())
         return Diagnostic{fileName, 0, SizeLimitExceeded(sizeLimit)};
+    if (source)
+        *source = {fingerprint.Hex(), reading.Description()};
     if (error)
         return error;
     table = std::move(fresh);
@@ -329,13 +339,13 @@ std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, std::istr
     return std::nullopt;
 }
 
-std::optional<Diagnostic> ReadInnervationFile(
-    InnervationTable& table, const std::string& path, std::vector<Diagnostic>* warnings)
+std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, const std::string& path,
+    std::vector<Diagnostic>* warnings, KnowledgeBaseSource* source)
 {
     std::ifstream in;
     if (auto refusal = OpenForReading(path, in))
         return refusal;
-    return ReadInnervationFile(table, in, path, warnings);
+    return ReadInnervationFile(table, in, path, warnings, knowledgeBaseSizeLimit, source);
 }
 
 } // namespace tavrel

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "diagram/flat_hash_map.h"
 #include "diagram/plexus_diagram.h"
+#include "knowledge/flat_hash_map.h"
 
 #include <cassert>
 #include <cstdint>

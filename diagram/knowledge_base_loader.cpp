@@ -23,11 +23,14 @@ PlexusDiagram EmptyDiagramLike(const PlexusDiagram& model)
 } // namespace
 
 std::optional<Diagnostic> LoadKnowledgeBase(std::istream& in, const std::string& fileName,
-    InnervationTable& table, PlexusDiagram& diagram, std::vector<Diagnostic>* warnings)
+    InnervationTable& table, PlexusDiagram& diagram, std::vector<Diagnostic>* warnings,
+    KnowledgeBaseSource* source)
 {
     InnervationTable freshTable;
     std::vector<Diagnostic> found;
-    if (auto error = ReadInnervationFile(freshTable, in, fileName, &found))
+    KnowledgeBaseSource freshSource;
+    if (auto error = ReadInnervationFile(freshTable, in, fileName, &found, knowledgeBaseSizeLimit,
+            source ? &freshSource : nullptr))
         return error;
     PlexusDiagram freshDiagram = EmptyDiagramLike(diagram);
     BuildDiagram(freshDiagram, freshTable.rows, freshTable.columns, freshTable.columnValues);
@@ -35,18 +38,20 @@ std::optional<Diagnostic> LoadKnowledgeBase(std::istream& in, const std::string&
         return Diagnostic{fileName, 0, std::move(*why)};
     table = std::move(freshTable);
     diagram = std::move(freshDiagram);
+    if (source)
+        *source = std::move(freshSource);
     if (warnings)
         warnings->insert(warnings->end(), found.begin(), found.end());
     return std::nullopt;
 }
 
 std::optional<Diagnostic> LoadKnowledgeBase(const std::string& path, InnervationTable& table,
-    PlexusDiagram& diagram, std::vector<Diagnostic>* warnings)
+    PlexusDiagram& diagram, std::vector<Diagnostic>* warnings, KnowledgeBaseSource* source)
 {
     std::ifstream in;
     if (auto refusal = OpenForReading(path, in))
         return refusal;
-    return LoadKnowledgeBase(in, path, table, diagram, warnings);
+    return LoadKnowledgeBase(in, path, table, diagram, warnings, source);
 }
 
 } // namespace tavrel

@@ -1,8 +1,8 @@
 #include "diagram/node_linking.h"
 
 #include "diagram/bundle_index.h"
-#include "diagram/flat_hash_map.h"
 #include "diagram/muscle_lookup.h"
+#include "knowledge/flat_hash_map.h"
 
 #include <algorithm>
 #include <span>

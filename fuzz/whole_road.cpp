@@ -98,7 +98,7 @@ void CheckAcceptedTable(const InnervationTable& table)
         "one muscle record per muscle");
     auto requireFlagsInVocabulary = [vocabulary](const InnervationRow& row) {
         Require(row.flags.size() == vocabulary, "one flag per vocabulary entry");
-        for (std::int32_t position : row.flags.SetPositions())
+        for (std::int32_t position : row.flags.Positions())
             Require(position >= 0 && static_cast<std::size_t>(position) < vocabulary,
                 "flag positions lie in the vocabulary");
     };

@@ -27,7 +27,7 @@ ContentRows::ContentRows(std::size_t flagCount, const std::vector<InnervationRow
     : flagCount_(flagCount)
 {
     for (const InnervationRow& row : rows)
-        Append(row.muscle, row.annotation, row.flags.SetPositions());
+        Append(row.muscle, row.annotation, row.flags.Positions());
 }
 
 ContentRows::Text ContentRows::Store(std::string_view text)
@@ -54,12 +54,6 @@ bool ContentRows::Append(std::string_view muscle, std::string_view annotation, F
     positions_.insert(positions_.end(), flags.begin(), flags.end());
     records_.push_back(record);
     return newMuscle;
-}
-
-void ContentRows::Reserve(std::size_t rowCount, std::size_t flagTotal)
-{
-    records_.reserve(rowCount);
-    positions_.reserve(flagTotal);
 }
 
 InnervationRow ContentRows::operator[](std::size_t row) const

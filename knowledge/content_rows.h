@@ -44,12 +44,9 @@ public:
     /// Appends a row naming `flags` (ascending, distinct, each below `FlagCount()`); returns
     /// whether its muscle differs from the row before's (true for the first row).
     bool Append(std::string_view muscle, std::string_view annotation, FlagPositions flags);
-    /// Makes room for `rowCount` rows naming `flagTotal` positions in all.
-    void Reserve(std::size_t rowCount, std::size_t flagTotal);
 
     std::size_t size() const { return records_.size(); }
     bool empty() const { return records_.empty(); }
-    std::size_t capacity() const { return records_.capacity(); }
     /// How many vocabulary entries each row flags.
     std::size_t FlagCount() const { return flagCount_; }
     /// How many positions the rows name in all.

@@ -42,14 +42,14 @@ FlagList FlagList::FromSortedPositions(std::size_t count, FlagPositions position
 FlagList::FlagList(const FlagList& other)
     : count_(other.count_)
 {
-    Assign(other.SetPositions());
+    Assign(other.Positions());
 }
 
 FlagList& FlagList::operator=(const FlagList& other)
 {
     if (this != &other) {
         count_ = other.count_;
-        Assign(other.SetPositions());
+        Assign(other.Positions());
     }
     return *this;
 }
@@ -94,14 +94,14 @@ void FlagList::Assign(FlagPositions positions)
 std::int32_t FlagList::operator[](std::size_t position) const
 {
     assert(position < count_ && "flag position beyond the vocabulary");
-    return std::ranges::binary_search(SetPositions(), static_cast<std::int32_t>(position)) ? 1 : 0;
+    return std::ranges::binary_search(Positions(), static_cast<std::int32_t>(position)) ? 1 : 0;
 }
 
 void FlagList::Set(std::size_t position)
 {
     assert(position < count_ && "flag position beyond the vocabulary");
     auto value = static_cast<std::int32_t>(position);
-    FlagPositions named = SetPositions();
+    FlagPositions named = Positions();
     auto at = std::ranges::lower_bound(named, value);
     if (at != named.end() && *at == value)
         return;
@@ -114,7 +114,7 @@ void FlagList::Set(std::size_t position)
 void FlagList::Include(const FlagList& other)
 {
     count_ = std::max(count_, other.count_);
-    Include(other.SetPositions());
+    Include(other.Positions());
 }
 
 void FlagList::Include(FlagPositions positions)
@@ -123,20 +123,20 @@ void FlagList::Include(FlagPositions positions)
         && "flag position beyond the vocabulary");
     if (setCount_ + positions.size() <= 2 * inPlace) { // the common case, without allocating
         std::int32_t both[2 * inPlace];
-        auto end = std::ranges::set_union(SetPositions(), positions, both).out;
+        auto end = std::ranges::set_union(Positions(), positions, both).out;
         Assign({both, end});
         return;
     }
     std::vector<std::int32_t> both;
     both.reserve(setCount_ + positions.size());
-    std::ranges::set_union(SetPositions(), positions, std::back_inserter(both));
+    std::ranges::set_union(Positions(), positions, std::back_inserter(both));
     Assign(both);
 }
 
 std::vector<std::int32_t> FlagList::Dense() const
 {
     std::vector<std::int32_t> dense(count_, 0);
-    for (std::int32_t position : SetPositions())
+    for (std::int32_t position : Positions())
         dense[static_cast<std::size_t>(position)] = 1;
     return dense;
 }

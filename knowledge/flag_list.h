@@ -62,13 +62,16 @@ public:
     void Assign(FlagPositions positions);
 
     /// The named positions, ascending.
-    FlagPositions SetPositions() const { return {Data(), setCount_}; }
+    FlagPositions Positions() const { return {Data(), setCount_}; }
+    /// Deprecated: the old name of `Positions()`, kept while callers outside knowledge/ move
+    /// over to it; remove it once none calls it.
+    FlagPositions SetPositions() const { return Positions(); }
     /// Every flag as a 0 or 1, in vocabulary order.
     std::vector<std::int32_t> Dense() const;
 
     friend bool operator==(const FlagList& a, const FlagList& b)
     {
-        return a.count_ == b.count_ && std::ranges::equal(a.SetPositions(), b.SetPositions());
+        return a.count_ == b.count_ && std::ranges::equal(a.Positions(), b.Positions());
     }
 
 private:

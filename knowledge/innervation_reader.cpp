@@ -1,13 +1,14 @@
 #include "knowledge/innervation_reader.h"
 
 #include "knowledge/byte_strings.h"
-#include "knowledge/content_row.h"
+#include "knowledge/content_line_parser.h"
 #include "knowledge/first_position_index.h"
 #include "knowledge/header_parser.h"
 #include "knowledge/line_reader.h"
 #include "knowledge/muscle_records.h"
+#include "knowledge/normalise_name.h"
+#include "knowledge/stream_size.h"
 #include "knowledge/text.h"
-#include "knowledge/whole_stream.h"
 
 #include <algorithm>
 #include <fstream>
@@ -17,7 +18,6 @@ namespace tavrel {
 
 namespace {
 
-constexpr std::string_view headerTag = "<HEADER>";
 constexpr std::string_view headerEndTag = "</HEADER>";
 constexpr std::string_view contentsTag = "<CONTENTS>";
 constexpr std::string_view contentsEndTag = "</CONTENTS>";
@@ -64,16 +64,15 @@ std::string SizeLimitExceeded(std::uint64_t sizeLimit)
 
 class FileReading {
 public:
-    // `fileSize`, when known, lets the rows' storage be sized from the bytes read so far.
-    FileReading(LineReader& lines, std::optional<std::uint64_t> fileSize,
-        const std::string& fileName, std::vector<Diagnostic>* warnings)
+    FileReading(LineReader& lines, const std::string& fileName, std::vector<Diagnostic>* warnings)
         : lines_(lines)
-        , fileSize_(fileSize)
         , fileName_(fileName)
         , warnings_(warnings)
     { }
 
     std::optional<Diagnostic> Read(InnervationTable& table);
+    /// The line after the header tag, trimmed; empty when line 1 is not the tag or is the last.
+    const std::string& Description() const { return description_; }
 
 private:
     std::optional<Diagnostic> ReadHeader(InnervationTable& table);
@@ -81,7 +80,6 @@ private:
     std::optional<Diagnostic> ReadContentLine(InnervationTable& table);
     bool PlaceMuscle(const std::vector<std::string>& muscles, std::string_view name);
     const FirstPositionIndex& MuscleIndex(const std::vector<std::string>& muscles);
-    void MakeRoomForRow(ContentRows& rows) const;
     void MergeAndReview(InnervationTable& table);
     void WarnAboutRepeatedValues(const InnervationTable& table);
     void WarnAboutMusclesWithoutRows(const InnervationTable& table);
@@ -93,7 +91,6 @@ private:
     void Warn(std::int64_t line, std::string message);
 
     LineReader& lines_;
-    std::optional<std::uint64_t> fileSize_;
     std::string_view line_;
     const std::string& fileName_;
     std::vector<Diagnostic>* warnings_;
@@ -106,10 +103,10 @@ private:
     std::vector<bool> muscleHasRow_; // marked at the entry a row's muscle was found at
     std::size_t expectedMuscle_ = 0; // the entry of the column after the last muscle found
     std::optional<MuscleRecordMerger> muscleRecords_;
-    ContentRowScratch rowScratch_;
+    ContentLineScratch rowScratch_;
     std::int64_t firstRowLine_ = 0; // each later content line is a row, or the load stops there
-    std::uint64_t contentsStart_ = 0; // bytes before the first content line
     std::optional<VocabularyIndex> vocabulary_;
+    std::string description_;
 };
 
 void FileReading::Warn(std::int64_t line, std::string message)
@@ -139,7 +136,8 @@ std::optional<Diagnostic> FileReading::ReadHeader(InnervationTable& table)
         return ErrorAt(0, "the file is empty; a knowledge base starts with the line \"<HEADER>\"");
     if (line_ != headerTag)
         return ErrorAt(1, ExplainBadFirstLine(line_));
-    lines_.ReadLine(line_); // the line after the header tag is free text
+    if (lines_.ReadLine(line_)) // the line after the header tag is free text
+        description_ = TrimBlanks(line_);
 
     std::string headerText;
     bool closed = false;
@@ -190,7 +188,6 @@ std::optional<Diagnostic> FileReading::ReadContents(InnervationTable& table)
     std::int64_t contentsLine = lines_.LineNumber();
     lines_.ReadLine(line_); // the line after the contents tag is free text
     firstRowLine_ = contentsLine + 2;
-    contentsStart_ = lines_.BytesConsumed();
     while (lines_.ReadLine(line_) && line_ != contentsEndTag) {
         if (auto error = ReadContentLine(table))
             return error;
@@ -214,7 +211,6 @@ std::optional<Diagnostic> FileReading::ReadContentLine(InnervationTable& table)
     // which storing the row tells. A row whose muscle cannot be placed refuses the file, and
     // the table read so far with it.
     ContentRows& rows = table.rows;
-    MakeRoomForRow(rows);
     const bool newMuscle = rows.Append(parsed.muscle, parsed.annotation, parsed.flags);
     if (newMuscle && !PlaceMuscle(table.columns.front().values, parsed.muscle)) {
         return ErrorAt(lineNumber,
@@ -258,32 +254,6 @@ const FirstPositionIndex& FileReading::MuscleIndex(const std::vector<std::string
         }
     }
     return *musclePosition_;
-}
-
-// Grows `rows` to the count the bytes read so far predict for the whole contents section, so
-// that a large file moves its rows about once instead of at every doubling. The step is
-// bounded, since the first lines need not be typical of the rest; a stream of unknown size
-// grows by the least step.
-void FileReading::MakeRoomForRow(ContentRows& rows) const
-{
-    if (rows.size() < rows.capacity())
-        return;
-    std::uint64_t consumed = lines_.BytesConsumed() - contentsStart_;
-    std::size_t predicted = rows.size() + 1;
-    if (consumed > 0 && fileSize_ && *fileSize_ > contentsStart_) {
-        double perByte = static_cast<double>(rows.size() + 1) / static_cast<double>(consumed);
-        predicted
-            = static_cast<std::size_t>(perByte * static_cast<double>(*fileSize_ - contentsStart_));
-    }
-    predicted += predicted / 16;
-    std::size_t least = rows.size() + rows.size() / 8 + 16;
-    std::size_t most = 8 * rows.size() + 64;
-    std::size_t rowCount = std::clamp(predicted, least, most);
-    // The named positions grow with the rows, at the rate seen so far.
-    double flagsPerRow = rows.empty()
-        ? 4.0
-        : static_cast<double>(rows.FlagTotal()) / static_cast<double>(rows.size());
-    rows.Reserve(rowCount, static_cast<std::size_t>(flagsPerRow * static_cast<double>(rowCount)));
 }
 
 void FileReading::MergeAndReview(InnervationTable& table)
@@ -337,24 +307,30 @@ void FileReading::WarnAboutRepeatedValues(const InnervationTable& table)
 } // namespace
 
 std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, std::istream& in,
-    const std::string& fileName, std::vector<Diagnostic>* warnings, std::uint64_t sizeLimit)
+    const std::string& fileName, std::vector<Diagnostic>* warnings, std::uint64_t sizeLimit,
+    KnowledgeBaseSource* source)
 {
     std::optional<std::uint64_t> fileSize = BytesLeftIn(in);
     if (fileSize && *fileSize > sizeLimit)
         return Diagnostic{fileName, 0, SizeLimitExceeded(sizeLimit)};
     // A small file is read in one block of its own size (one more byte meets its end).
     constexpr std::uint64_t largestBlock = 1 << 16;
+    Fingerprint fingerprint;
     LineReader lines(in, sizeLimit,
-        static_cast<std::size_t>(std::min(fileSize.value_or(largestBlock) + 1, largestBlock)));
+        static_cast<std::size_t>(std::min(fileSize.value_or(largestBlock) + 1, largestBlock)),
+        source ? &fingerprint : nullptr);
     InnervationTable fresh;
     std::vector<Diagnostic> found;
-    auto error = FileReading(lines, fileSize, fileName, &found).Read(fresh);
+    FileReading reading(lines, fileName, &found);
+    auto error = reading.Read(fresh);
     // Only the whole of a stream of unknown size tells whether it was too large, and that
-    // refusal comes first, as for a file.
-    if (!fileSize)
+    // refusal comes first, as for a file. The fingerprint takes the whole stream too.
+    if (!fileSize || source)
         lines.SkipToEnd();
     if (lines.PassedLimit())
         return Diagnostic{fileName, 0, SizeLimitExceeded(sizeLimit)};
+    if (source)
+        *source = {fingerprint.Hex(), reading.Description()};
     if (error)
         return error;
     table = std::move(fresh);
@@ -363,13 +339,13 @@ std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, std::istr
     return std::nullopt;
 }
 
-std::optional<Diagnostic> ReadInnervationFile(
-    InnervationTable& table, const std::string& path, std::vector<Diagnostic>* warnings)
+std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, const std::string& path,
+    std::vector<Diagnostic>* warnings, KnowledgeBaseSource* source)
 {
     std::ifstream in;
     if (auto refusal = OpenForReading(path, in))
         return refusal;
-    return ReadInnervationFile(table, in, path, warnings);
+    return ReadInnervationFile(table, in, path, warnings, knowledgeBaseSizeLimit, source);
 }
 
 } // namespace tavrel

@@ -13,8 +13,10 @@ LineReader::LineReader(std::string_view text)
     : unread_(text.substr(0, text.find(ctrlZ)))
 { }
 
-LineReader::LineReader(std::istream& in, std::uint64_t sizeLimit, std::size_t blockSize)
+LineReader::LineReader(
+    std::istream& in, std::uint64_t sizeLimit, std::size_t blockSize, Fingerprint* fingerprint)
     : in_(&in)
+    , fingerprint_(fingerprint)
     , sizeLimit_(sizeLimit)
     , blockSize_(std::max<std::size_t>(blockSize, 1))
     , streamEnded_(false)
@@ -62,9 +64,7 @@ bool LineReader::Refill()
         std::memmove(buffer_.data(), unread_.data(), kept);
     buffer_.resize(std::max(buffer_.size(), kept + blockSize_));
     std::size_t room = buffer_.size() - kept;
-    in_->read(buffer_.data() + kept, static_cast<std::streamsize>(room));
-    auto got = static_cast<std::size_t>(in_->gcount());
-    bytesFromStream_ += got;
+    std::size_t got = ReadFromStream(buffer_.data() + kept, room);
     if (bytesFromStream_ > sizeLimit_) {
         passedLimit_ = true;
         got = 0;
@@ -81,6 +81,16 @@ bool LineReader::Refill()
     return !fresh.empty();
 }
 
+std::size_t LineReader::ReadFromStream(char* at, std::size_t size)
+{
+    in_->read(at, static_cast<std::streamsize>(size));
+    auto got = static_cast<std::size_t>(in_->gcount());
+    bytesFromStream_ += got;
+    if (fingerprint_)
+        fingerprint_->Add({at, got});
+    return got;
+}
+
 void LineReader::SkipToEnd()
 {
     unread_ = {};
@@ -88,8 +98,7 @@ void LineReader::SkipToEnd()
         return;
     buffer_.resize(std::max(buffer_.size(), blockSize_));
     while (*in_ && !passedLimit_) {
-        in_->read(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-        bytesFromStream_ += static_cast<std::size_t>(in_->gcount());
+        ReadFromStream(buffer_.data(), buffer_.size());
         passedLimit_ = bytesFromStream_ > sizeLimit_;
     }
     streamEnded_ = true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "knowledge/fingerprint.h"
+
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -19,8 +21,10 @@ public:
     /// Reads `text`, which must outlive the reader and its lines.
     explicit LineReader(std::string_view text);
     /// Reads `in` (opened in binary mode) in blocks of `blockSize` bytes, and stops with
-    /// `PassedLimit()` once more than `sizeLimit` bytes have come from it.
-    LineReader(std::istream& in, std::uint64_t sizeLimit, std::size_t blockSize = 1 << 16);
+    /// `PassedLimit()` once more than `sizeLimit` bytes have come from it. Every byte that comes
+    /// from the stream, those after a Ctrl-Z among them, is added to `fingerprint` when given.
+    LineReader(std::istream& in, std::uint64_t sizeLimit, std::size_t blockSize = 1 << 16,
+        Fingerprint* fingerprint = nullptr);
 
     /// Delivers the next line into `line`; false at the end of the file, with `line` empty.
     bool ReadLine(std::string_view& line);
@@ -37,9 +41,12 @@ public:
 private:
     // Brings more of the stream behind the unread bytes; false when nothing more comes.
     bool Refill();
+    // Reads up to `size` bytes of the stream to `at`; the count read.
+    std::size_t ReadFromStream(char* at, std::size_t size);
     void Deliver(std::string_view& line, std::size_t length, std::size_t terminator);
 
     std::istream* in_ = nullptr;
+    Fingerprint* fingerprint_ = nullptr;
     std::uint64_t sizeLimit_ = 0;
     std::size_t blockSize_ = 0;
     std::string buffer_; // the stream's bytes; `unread_` views its tail

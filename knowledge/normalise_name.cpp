@@ -11,7 +11,9 @@ bool IsWhiteSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-std::string_view Trimmed(std::string_view text)
+} // namespace
+
+std::string_view TrimBlanks(std::string_view text)
 {
     while (!text.empty() && IsWhiteSpace(text.back()))
         text.remove_suffix(1);
@@ -20,11 +22,9 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-} // namespace
-
 std::string NormaliseName(std::string_view text)
 {
-    std::string name(Trimmed(text));
+    std::string name(TrimBlanks(text));
     for (char& c : name)
         c = AsciiUpper(c);
     return name;

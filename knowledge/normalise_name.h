@@ -5,8 +5,12 @@
 
 namespace tavrel {
 
-/// Trims blank, tab, line feed, vertical tab, form feed and carriage return from both ends and
-/// upper-cases the ASCII letters. Other bytes (UTF-8 sequences among them) stay as they are.
+/// `text` without the blank, tab, line feed, vertical tab, form feed and carriage return at
+/// either end.
+std::string_view TrimBlanks(std::string_view text);
+
+/// `TrimBlanks(text)` with the ASCII letters upper-cased. Other bytes (UTF-8 sequences among
+/// them) stay as they are.
 std::string NormaliseName(std::string_view text);
 
 } // namespace tavrel

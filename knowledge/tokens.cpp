@@ -25,6 +25,20 @@ private:
 const CutSet headerCutSet(headerCuts);
 const CutSet fieldCutSet(fieldCuts);
 
+// The first token of `text`, with `text` left just past it; empty when none is left.
+std::string_view CutNext(std::string_view& text, const CutSet& isCut)
+{
+    std::size_t at = 0;
+    while (at < text.size() && isCut(text[at]))
+        ++at;
+    const std::size_t begin = at;
+    while (at < text.size() && !isCut(text[at]))
+        ++at;
+    const std::string_view token = text.substr(begin, at - begin);
+    text.remove_prefix(at);
+    return token;
+}
+
 } // namespace
 
 std::vector<std::string_view> CutTokens(std::string_view text, std::string_view cuts)
@@ -41,17 +55,14 @@ void CutTokens(std::string_view text, std::string_view cuts, std::vector<std::st
     const CutSet& isCut = cuts == fieldCuts ? fieldCutSet
         : cuts == headerCuts                ? headerCutSet
                                             : otherCutSet.emplace(cuts);
-    std::size_t at = 0;
-    while (true) {
-        while (at < text.size() && isCut(text[at]))
-            ++at;
-        if (at == text.size())
-            return;
-        std::size_t begin = at;
-        while (at < text.size() && !isCut(text[at]))
-            ++at;
-        tokens.push_back(text.substr(begin, at - begin));
-    }
+    for (std::string_view token = CutNext(text, isCut); !token.empty();
+         token = CutNext(text, isCut))
+        tokens.push_back(token);
+}
+
+std::string_view CutNextField(std::string_view& text)
+{
+    return CutNext(text, fieldCutSet);
 }
 
 } // namespace tavrel

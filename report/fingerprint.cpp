@@ -5,35 +5,6 @@
 
 namespace tavrel {
 
-namespace {
-constexpr std::uint64_t fnvPrime = 0x100000001b3u;
-constexpr std::string_view hexDigits = "0123456789abcdef";
-} // namespace
-
-void Fingerprint::Add(std::string_view bytes)
-{
-    for (char byte : bytes) {
-        hash_ ^= static_cast<unsigned char>(byte);
-        hash_ *= fnvPrime;
-    }
-}
-
-std::string Fingerprint::Hex() const
-{
-    std::string hex(16, '0');
-    std::uint64_t rest = hash_;
-    for (auto digit = hex.rbegin(); digit != hex.rend(); ++digit, rest >>= 4)
-        *digit = hexDigits[rest & 0xFu];
-    return hex;
-}
-
-std::string FingerprintOf(std::string_view bytes)
-{
-    Fingerprint fingerprint;
-    fingerprint.Add(bytes);
-    return fingerprint.Hex();
-}
-
 std::optional<std::string> FingerprintOf(std::istream& in)
 {
     Fingerprint fingerprint;
@@ -48,7 +19,7 @@ std::optional<std::string> FingerprintOf(std::istream& in)
 bool IsFingerprint(std::string_view text)
 {
     return text.size() == 16 && std::ranges::all_of(text, [](char c) {
-        return hexDigits.find(c) != std::string_view::npos;
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
     });
 }
 

@@ -1,49 +1,26 @@
 #include "report/knowledge_base_identity.h"
 
 #include "knowledge/innervation_reader.h"
-#include "knowledge/line_reader.h"
-#include "knowledge/whole_stream.h"
-#include "report/fingerprint.h"
+#include "knowledge/knowledge_base_source.h"
 
 #include <filesystem>
 #include <fstream>
 
 namespace tavrel {
 
-namespace {
-
-std::string Trimmed(std::string_view text)
+KnowledgeBaseIdentity IdentityOf(const std::string& path, KnowledgeBaseSource source)
 {
-    constexpr std::string_view blanks = " \t\n\v\f\r";
-    auto first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return {};
-    return std::string(text.substr(first, text.find_last_not_of(blanks) - first + 1));
+    return {std::filesystem::path(path).filename().string(), std::move(source.fingerprint),
+        std::move(source.description)};
 }
-
-// The second line, read with the knowledge base's own line rules.
-std::string DescriptionLine(std::string_view text)
-{
-    LineReader lines(text);
-    std::string_view line;
-    if (!lines.ReadLine(line) || line != "<HEADER>" || !lines.ReadLine(line))
-        return {};
-    return Trimmed(line);
-}
-
-} // namespace
 
 std::optional<Diagnostic> IdentifyKnowledgeBase(
     std::istream& in, const std::string& path, KnowledgeBaseIdentity& identity)
 {
-    KnowledgeBaseIdentity read;
-    read.fileName = std::filesystem::path(path).filename().string();
-    std::string bytes;
-    if (!ReadWholeStream(in, knowledgeBaseSizeLimit, bytes))
+    KnowledgeBaseSource source;
+    if (!ReadKnowledgeBaseSource(in, knowledgeBaseSizeLimit, source))
         return Diagnostic{path, 0, "cannot read the knowledge base to take its fingerprint"};
-    read.description = DescriptionLine(bytes);
-    read.fingerprint = FingerprintOf(bytes);
-    identity = std::move(read);
+    identity = IdentityOf(path, std::move(source));
     return std::nullopt;
 }
 

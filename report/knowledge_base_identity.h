@@ -1,6 +1,7 @@
 #pragma once
 
 #include "knowledge/diagnostic.h"
+#include "knowledge/knowledge_base_source.h"
 
 #include <istream>
 #include <optional>
@@ -17,8 +18,12 @@ struct KnowledgeBaseIdentity {
     std::string description;
 };
 
-/// Identifies the knowledge base at `path`. On refusal (the file cannot be read) `identity` is
-/// left as it was and the error returned.
+/// The identity of the file at `path` from the source its reading gave: what a caller that
+/// has read the table takes instead of reading the file again.
+KnowledgeBaseIdentity IdentityOf(const std::string& path, KnowledgeBaseSource source);
+
+/// Identifies the knowledge base at `path` without reading its table. On refusal (the file cannot
+/// be read) `identity` is left as it was and the error returned.
 std::optional<Diagnostic> IdentifyKnowledgeBase(
     const std::string& path, KnowledgeBaseIdentity& identity);
 

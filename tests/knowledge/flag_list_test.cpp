@@ -15,7 +15,7 @@ TEST(FlagList, ReadsLikeOneFlagPerVocabularyEntry)
     EXPECT_EQ(flags.Dense(), (Flags{0, 1, 0, 0, 1, 0}));
     EXPECT_EQ(flags[1], 1);
     EXPECT_EQ(flags[2], 0);
-    EXPECT_EQ(flags.SetPositions(), (Flags{1, 4}));
+    EXPECT_EQ(flags.Positions(), (Flags{1, 4}));
     EXPECT_EQ(flags, (FlagList{0, 1, 0, 0, 7, 0})) << "any non-zero flag counts as named";
 }
 
@@ -26,7 +26,7 @@ TEST(FlagList, SetAndIncludeKeepPositionsAscendingAndDistinct)
     flags.Set(0);
     flags.Set(3);
     flags.Include(FlagList{0, 1, 0, 1, 1});
-    EXPECT_EQ(flags.SetPositions(), (Flags{0, 1, 3, 4}));
+    EXPECT_EQ(flags.Positions(), (Flags{0, 1, 3, 4}));
     EXPECT_EQ(FlagList(3).Dense(), (Flags{0, 0, 0}));
 }
 
@@ -38,7 +38,7 @@ TEST(FlagList, KeepsManyPositionsThroughCopiesMovesAndUnions)
         FlagList copy = flags;
         FlagList moved = std::move(copy);
         copy = moved;
-        EXPECT_EQ(moved.SetPositions(), named);
+        EXPECT_EQ(moved.Positions(), named);
         EXPECT_EQ(copy, flags);
 
         FlagList both = flags;
@@ -47,8 +47,8 @@ TEST(FlagList, KeepsManyPositionsThroughCopiesMovesAndUnions)
         expected.insert(expected.end(), {3, 11, 12, 13, 14, 15, 19});
         std::ranges::sort(expected);
         expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
-        EXPECT_EQ(both.SetPositions(), expected);
-        EXPECT_EQ(flags.SetPositions(), named) << "the union leaves its operand as it was";
+        EXPECT_EQ(both.Positions(), expected);
+        EXPECT_EQ(flags.Positions(), named) << "the union leaves its operand as it was";
     }
 }
 

@@ -30,7 +30,7 @@ TEST_P(MergesRuns, IntoTheNextEntryThatNamesTheirMuscle)
     ContentRows rows(3);
     MuscleRecordMerger merger(merge.column, 3);
     for (const InnervationRow& row : merge.rows)
-        merger.Add(rows, rows.Append(row.muscle, row.annotation, row.flags.SetPositions()));
+        merger.Add(rows, rows.Append(row.muscle, row.annotation, row.flags.Positions()));
     std::vector<InnervationRow> records;
     EXPECT_EQ(merger.Finish(rows, records), merge.firstUnmerged);
     ASSERT_EQ(records.size(), merge.column.size());
@@ -94,7 +94,7 @@ TEST(MuscleRecordMerger, KeepsTheUnionOfARunsPositionsInOrder)
         merger.Finish(rows, records);
         ASSERT_EQ(records.size(), 1u);
         EXPECT_EQ(
-            records[0].flags.SetPositions(), std::vector<std::int32_t>(named.begin(), named.end()))
+            records[0].flags.Positions(), std::vector<std::int32_t>(named.begin(), named.end()))
             << vocabulary << " structures";
     }
 }

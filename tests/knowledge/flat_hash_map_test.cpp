@@ -1,6 +1,9 @@
-#include "diagram/flat_hash_map.h"
+#include "knowledge/flat_hash_map.h"
 
 #include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace tavrel {
@@ -44,6 +47,29 @@ TEST(FlatHashMap, FindsNothingWhenEmptyOrReservedOnly)
     EXPECT_EQ(map.Find(0), -1);
     EXPECT_TRUE(map.Insert(0, 4));
     EXPECT_EQ(map.Find(0), 4);
+}
+
+// A table picks a name's slot from the hash's low bits, so names that differ only in their
+// last bytes (numbered branches, segments) must spread over them as random values would: 4,096
+// random values take about 63 % of 4,096 slots.
+TEST(HashBytes, SpreadsNumberedNamesOverTheLowBits)
+{
+    for (std::string_view stem : {"BRANCH ", "C", "", "A STRUCTURE WITH A LONGER NAME NUMBER "}) {
+        std::set<std::uint64_t> slots;
+        for (int number = 0; number < 4096; ++number)
+            slots.insert(HashBytes(std::string(stem) + std::to_string(number)) & 4095);
+        EXPECT_GT(slots.size(), 2400U) << '"' << stem << "\" names";
+    }
+}
+
+// Keys that differ in their high bits only (a node beside a key, as the diagram packs them) must
+// spread over the low bits too.
+TEST(MixBits, SpreadsKeysThatDifferInTheirHighBitsOverTheLowBits)
+{
+    std::set<std::uint64_t> slots;
+    for (std::uint64_t node = 0; node < 4096; ++node)
+        slots.insert(MixBits(node << 32) & 4095);
+    EXPECT_GT(slots.size(), 2400U);
 }
 
 } // namespace

@@ -1,6 +1,11 @@
-#include "knowledge/content_row.h"
+#include "knowledge/content_fields.h"
+#include "knowledge/content_line_parser.h"
+#include "knowledge/normalise_name.h"
+#include "knowledge/text.h"
+#include "knowledge/tokens.h"
 
 #include <gtest/gtest.h>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,14 +18,35 @@ struct FieldCase {
     std::vector<std::string> fields;
 };
 
+// The fields a walker gives, upper-cased where it says they hold lower-case letters.
+template <typename Fields> std::vector<std::string> Collect(Fields fields)
+{
+    std::vector<std::string> collected;
+    std::string_view field;
+    bool hasLower = false;
+    while (fields.Next(field, hasLower))
+        collected.push_back(hasLower ? AsciiUpper(field) : std::string(field));
+    return collected;
+}
+
+// The plain rule, one step after the other: cut, then normalise each token.
+std::vector<std::string> CutThenNormalise(std::string_view line)
+{
+    std::vector<std::string> fields;
+    for (std::string_view token : CutTokens(line, fieldCuts))
+        fields.push_back(NormaliseName(token));
+    return fields;
+}
+
 class ContentFields : public ::testing::TestWithParam<FieldCase> { };
 
 TEST_P(ContentFields, AreCutAtCommasAndTabsThenTrimmedAndUpperCased)
 {
-    ContentRowScratch scratch;
-    CutNormalisedFields(GetParam().line, scratch);
-    std::vector<std::string> fields(scratch.fields.begin(), scratch.fields.end());
-    EXPECT_EQ(fields, GetParam().fields);
+    const std::string& line = GetParam().line;
+    EXPECT_EQ(Collect(TokenFields(line)), GetParam().fields);
+    if (line.size() < shortLineLimit) {
+        EXPECT_EQ(Collect(ShortLineFields(line)), GetParam().fields);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ContentRow, ContentFields,
@@ -46,23 +72,41 @@ INSTANTIATE_TEST_SUITE_P(ContentRow, ContentFields,
         FieldCase{"CutAtByte64", std::string(63, 'Q') + ",", {std::string(63, 'Q')}}),
     [](const auto& testCase) { return testCase.param.name; });
 
+// The masks must give the fields the plain rule gives, for lines of every short length made of
+// the bytes that matter to either: cuts, blanks, letters of both cases and a byte beyond ASCII.
+TEST(ShortLineFields, AgreeWithCuttingThenNormalisingOnMixedLines)
+{
+    constexpr std::string_view alphabet = ",\t\n \r\v\faZzA\xE9";
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    for (int turn = 0; turn < 20000; ++turn) {
+        std::string line(static_cast<std::size_t>(turn) % shortLineLimit, ' ');
+        for (char& c : line)
+            c = alphabet[pick(random)];
+        ASSERT_EQ(Collect(ShortLineFields(line)), CutThenNormalise(line))
+            << testing::PrintToString(line);
+    }
+}
+
 TEST(ContentRow, KeepsEarlierFieldsWhenALongerLineNeedsMoreRoom)
 {
-    ContentRowScratch scratch;
-    CutNormalisedFields("a,b", scratch);
+    const std::vector<std::string> columnValues{"RADIAL"};
+    const VocabularyIndex vocabulary(columnValues);
+    ContentLineScratch scratch;
+    ParseContentLine("a,b", vocabulary, scratch);
     const std::string longField(1000, 'x');
-    CutNormalisedFields("first," + longField + ",last", scratch);
-    ASSERT_EQ(scratch.fields.size(), 3U);
-    EXPECT_EQ(scratch.fields[0], "FIRST");
-    EXPECT_EQ(scratch.fields[1], std::string(1000, 'X'));
-    EXPECT_EQ(scratch.fields[2], "LAST");
+    ParsedRow parsed = ParseContentLine("first," + longField + ",last", vocabulary, scratch);
+    ASSERT_EQ(parsed.fieldCount, 3U);
+    EXPECT_EQ(parsed.muscle, "FIRST");
+    EXPECT_EQ(parsed.annotation, std::string(1000, 'X'));
+    EXPECT_EQ(parsed.unknownSupplies, std::vector<std::string>{"LAST"});
 }
 
 TEST(ContentRow, NamesEachKnownSupplyOnceInVocabularyOrder)
 {
     const std::vector<std::string> columnValues{"RADIAL", "POSTERIOR", "C5", "C6"};
     const VocabularyIndex vocabulary(columnValues);
-    ContentRowScratch scratch;
+    ContentLineScratch scratch;
     ParsedRow parsed
         = ParseContentLine("triceps, TRI, c6, radial, Spinal, C6, posterior", vocabulary, scratch);
     EXPECT_EQ(parsed.fieldCount, 7U);
@@ -72,13 +116,13 @@ TEST(ContentRow, NamesEachKnownSupplyOnceInVocabularyOrder)
     EXPECT_EQ(parsed.unknownSupplies, std::vector<std::string>{"SPINAL"});
 }
 
-TEST(ContentRow, NamesTheSameSuppliesWhenRowsRepeatOrChangeThem)
+TEST(ContentRow, NamesTheSuppliesOfEachRowWhenRowsRepeatOrChangeThem)
 {
     const std::vector<std::string> columnValues{"RADIAL", "", "POSTERIOR", "C5", "C6"};
     const VocabularyIndex vocabulary(columnValues);
     const std::vector<std::string> otherValues{"C6", "RADIAL"};
     const VocabularyIndex other(otherValues);
-    ContentRowScratch scratch;
+    ContentLineScratch scratch;
     struct Step {
         const VocabularyIndex* vocabulary;
         const char* line;
@@ -104,7 +148,7 @@ TEST(ContentRow, CountsTheFieldsOfALineTooShortForARow)
 {
     const std::vector<std::string> columnValues{"RADIAL"}; // the index views the names
     const VocabularyIndex vocabulary(columnValues);
-    ContentRowScratch scratch;
+    ContentLineScratch scratch;
     ParsedRow parsed = ParseContentLine(" triceps ,", vocabulary, scratch);
     EXPECT_EQ(parsed.fieldCount, 1U);
     EXPECT_TRUE(parsed.muscle.empty());

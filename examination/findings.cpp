@@ -28,7 +28,13 @@ std::vector<NeedleFinding>& Findings::List(FindingList list)
 
 const std::vector<NeedleFinding>& Findings::List(FindingList list) const
 {
-    return const_cast<Findings&>(*this).List(list);
+    switch (list) {
+    case FindingList::normal:
+        return normal;
+    case FindingList::abnormal:
+        return abnormal;
+    }
+    return normal;
 }
 
 FindingList OtherList(FindingList list)

@@ -148,7 +148,9 @@ TEST(ExaminationModel, DiagnosisOfTheRadialExampleNamesTheRadialNerve)
     const FindingsOverlay overlay = model.Overlay();
     EXPECT_EQ(overlay.normal, std::vector<std::string>{"DELTOID"});
     EXPECT_EQ(overlay.abnormal, (std::vector<std::string>{"BRACHIALIS", "TRICEPS"}));
-    EXPECT_FALSE(overlay.outlinedStructures.empty());
+    // The one candidate: the radial nerve above its branch to brachialis.
+    EXPECT_EQ(overlay.outlinedStructures, std::vector<std::string>{"RADIAL"});
+    EXPECT_EQ(overlay.levels, (std::vector<LesionLevel>{{"RADIAL", "", "BRACHIALIS"}}));
 }
 
 TEST(ExaminationModel, DiagnosisIsRefusedWithoutAKnowledgeBase)

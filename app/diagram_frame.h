@@ -17,14 +17,14 @@ namespace tavrel::app {
 
 /// The black frame the diagram is drawn in. It paints the diagram and, over it, the findings
 /// overlay while that is shown, and shows a label's tooltip; mouse clicks pass on to the
-/// dialog, which owns the diagram and decides what a double-click means.
+/// dialog, which decides what a double-click means.
 class DiagramFrame : public QWidget {
     Q_OBJECT
 public:
     /// The tooltip for the point (x, y) of the frame; nothing when no label is there.
     using TooltipSource = std::function<std::optional<std::string>(int x, int y)>;
 
-    DiagramFrame(PlexusDiagram& diagram, QSize preferredSize, QWidget* parent);
+    DiagramFrame(const PlexusDiagram& diagram, QSize preferredSize, QWidget* parent);
 
     QSize sizeHint() const override { return preferredSize_; }
 
@@ -47,8 +47,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Painting writes the nodes' scratch offsets only; the diagram itself stays the dialog's.
-    PlexusDiagram& diagram_;
+    // The examination model's diagram, which the frame only reads.
+    const PlexusDiagram& diagram_;
     QSize preferredSize_;
     FindingsOverlay overlay_;
     bool overlayShown_ = true;

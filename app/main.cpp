@@ -1,7 +1,7 @@
-#include "app/tavrel_app.h"
+#include "app/tavrel_application.h"
 
 int main(int argc, char** argv)
 {
-    tavrel::app::CTavrelApp app(argc, argv);
-    return app.InitInstance();
+    tavrel::app::TavrelApplication app(argc, argv);
+    return app.Run();
 }

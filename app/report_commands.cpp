@@ -1,11 +1,9 @@
 // The dialog's report and examination-file commands: the report in a file, on a printer or on
 // the clipboard, and the finding lists saved to and opened from an examination file.
 #include "app/diagram_frame.h"
+#include "app/main_dialog.h"
 #include "app/printable_text.h"
-#include "app/tavrel_dlg.h"
 #include "render/image_export.h"
-#include "report/examination_check.h"
-#include "report/examined_muscles.h"
 #include "report/pdf_report.h"
 #include "report/report_text.h"
 
@@ -16,11 +14,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QLabel>
-#include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <fstream>
 
 namespace tavrel::app {
 
@@ -60,32 +55,24 @@ QString AskForFile(QWidget* parent, const char* title, QFileDialog::AcceptMode m
 
 } // namespace
 
-bool CTavrelDlg::ResultsReady()
+bool MainDialog::ResultsReady()
 {
-    if (!resultsShown_ || resultsOutOfDate_)
+    if (!model_.ResultsCurrent())
         OnDiagnosis();
-    return resultsShown_ && !resultsOutOfDate_;
+    return model_.ResultsCurrent();
 }
 
-ReportContent CTavrelDlg::GatherReport() const
+ReportContent MainDialog::GatherReport() const
 {
-    const std::vector<std::string> normal = Entries(*normalList_);
-    const std::vector<std::string> abnormal = Entries(*abnormalList_);
-    ReportContent content;
-    content.knowledgeBaseName = identity_.fileName;
-    content.knowledgeBaseDescription = identity_.description;
-    content.date = QDate::currentDate().toString(Qt::ISODate).toStdString();
-    content.muscles = ExaminedMuscles(table_, normal, abnormal);
-    content.impressionText = impression_.text->text().toStdString();
-    content.othersText = others_.text->text().toStdString();
-    content.evidence = evidence_;
+    ReportContent content
+        = model_.BuildReport(QDate::currentDate().toString(Qt::ISODate).toStdString());
     const FindingsOverlay none;
     content.diagramPng = PngBytes(
-        RenderFrame(diagram_, pictureFrame_->OverlayShown() ? pictureFrame_->Overlay() : none));
+        RenderFrame(model_.Diagram(), pictureFrame_->OverlayShown() ? model_.Overlay() : none));
     return content;
 }
 
-bool CTavrelDlg::SaveReport(const QString& path)
+bool MainDialog::SaveReport(const QString& path)
 {
     if (!ResultsReady())
         return false;
@@ -109,7 +96,7 @@ bool CTavrelDlg::SaveReport(const QString& path)
     return true;
 }
 
-void CTavrelDlg::OnSaveReport()
+void MainDialog::OnSaveReport()
 {
     const QString path = AskForFile(this, "Save report", QFileDialog::AcceptSave,
         {"PDF (*.pdf)", "HTML (*.html *.htm)", "Text (*.txt)"}, "pdf");
@@ -117,7 +104,7 @@ void CTavrelDlg::OnSaveReport()
         SaveReport(path);
 }
 
-void CTavrelDlg::OnPrint()
+void MainDialog::OnPrint()
 {
     if (!ResultsReady())
         return;
@@ -128,17 +115,15 @@ void CTavrelDlg::OnPrint()
         PrintReport(GatherReport(), printer);
 }
 
-void CTavrelDlg::OnCopyReport()
+void MainDialog::OnCopyReport()
 {
     if (ResultsReady())
         QApplication::clipboard()->setText(QString::fromStdString(PlainTextReport(GatherReport())));
 }
 
-bool CTavrelDlg::SaveFindings(const QString& path)
+bool MainDialog::SaveFindings(const QString& path)
 {
-    const ExaminationFile examination{
-        identity_.fileName, identity_.fingerprint, Entries(*normalList_), Entries(*abnormalList_)};
-    if (auto error = WriteExaminationFile(examination, LocalPath(path))) {
+    if (auto error = model_.SaveFindings(LocalPath(path))) {
         ReportError(
             QString("The findings were not saved.\n\n%1").arg(PrintableText(FormatError(*error))));
         return false;
@@ -146,7 +131,7 @@ bool CTavrelDlg::SaveFindings(const QString& path)
     return true;
 }
 
-void CTavrelDlg::OnSaveFindings()
+void MainDialog::OnSaveFindings()
 {
     const QString path
         = AskForFile(this, "Save findings", QFileDialog::AcceptSave, {"Findings (*.json)"}, "json");
@@ -154,27 +139,20 @@ void CTavrelDlg::OnSaveFindings()
         SaveFindings(path);
 }
 
-bool CTavrelDlg::OpenFindings(const QString& path)
+bool MainDialog::OpenFindings(const QString& path)
 {
-    ExaminationFile examination;
-    if (auto error = ReadExaminationFile(examination, LocalPath(path))) {
+    const OpenedFindings opened = model_.OpenFindings(LocalPath(path));
+    if (opened.refusal) {
         ReportError(QString("The findings were not opened; the lists are as they were.\n\n%1")
-                        .arg(PrintableText(FormatError(*error))));
+                        .arg(PrintableText(FormatError(*opened.refusal))));
         return false;
     }
-    OnClear();
-    for (const std::string& muscle : examination.normalMuscles)
-        normalList_->addItem(QString::fromStdString(muscle));
-    for (const std::string& muscle : examination.abnormalMuscles)
-        abnormalList_->addItem(QString::fromStdString(muscle));
-    const ExaminationMismatch mismatch
-        = CheckExamination(examination, identity_.fingerprint, table_);
-    if (!mismatch.empty())
-        ReportError(PrintableText(MismatchWarning(examination, mismatch)));
+    if (!opened.mismatchWarning.empty())
+        ReportError(PrintableText(opened.mismatchWarning));
     return true;
 }
 
-void CTavrelDlg::OnOpenFindings()
+void MainDialog::OnOpenFindings()
 {
     if (HasFindings() && !ConfirmDiscardFindings("Replace them with the opened findings?"))
         return;

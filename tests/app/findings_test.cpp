@@ -36,6 +36,7 @@ private slots:
     void deleteFollowsTheRadioButtons();
     void deleteTakesOnlyTheChosenEntry_data();
     void deleteTakesOnlyTheChosenEntry();
+    void newEntriesKeepTheSelection();
     void resultsGoOutOfDate_data();
     void resultsGoOutOfDate();
     void longResultsScrollAndCopy();
@@ -176,6 +177,23 @@ void FindingsTest::deleteTakesOnlyTheChosenEntry()
     QCOMPARE(Entries(window.List(kAbnormalList)), QStringList{"TRICEPS"});
 }
 
+void FindingsTest::newEntriesKeepTheSelection()
+{
+    LoadedDialog window;
+    PickMuscles(window.dialog, kNormalRadio, {"DELTOID", "BICEPS"});
+    QListWidget& list = window.List(kNormalList);
+    QTest::mouseClick(
+        list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(0)).center());
+
+    // Entries added to either list leave the chosen entry chosen: Delete still takes it.
+    PickMuscles(window.dialog, kAbnormalRadio, {"TRICEPS"});
+    PickMuscles(window.dialog, kNormalRadio, {"TRICEPS"});
+    QCOMPARE(list.selectedItems().size(), 1);
+    window.Click(kDeleteButton);
+    QCOMPARE(Entries(list), QStringList({"BICEPS", "TRICEPS"}));
+    QCOMPARE(Entries(window.List(kAbnormalList)), QStringList{"TRICEPS"});
+}
+
 void FindingsTest::resultsGoOutOfDate_data()
 {
     QTest::addColumn<QString>("change");
@@ -230,7 +248,7 @@ void FindingsTest::longResultsScrollAndCopy()
         .muscles = 30, .nerves = 24, .segments = 7, .rowsPerMuscle = 3};
     const QString path = WriteFile(
         dir, "long.txt", QByteArray::fromStdString(tavrel::testing::GenerateKnowledgeBase(shape)));
-    CTavrelDlg dialog;
+    MainDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(dialog.LoadKnowledgeBaseFile(path));
@@ -265,7 +283,7 @@ void FindingsTest::loadButtonAsksForAFile_data()
 void FindingsTest::loadButtonAsksForAFile()
 {
     QFETCH(bool, choose);
-    CTavrelDlg dialog;
+    MainDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QStringList filters;
@@ -446,7 +464,7 @@ void FindingsTest::refusedFileChangesNothing()
         QVERIFY(QDir(dir.path()).mkdir(name));
     else if (!content.isEmpty())
         path = WriteFile(dir, name, content);
-    QSignalSpy errors(&window.dialog, &CTavrelDlg::errorReported);
+    QSignalSpy errors(&window.dialog, &MainDialog::errorReported);
     QVERIFY(!window.dialog.LoadKnowledgeBaseFile(path));
 
     QCOMPARE(errors.count(), 1);
@@ -474,10 +492,10 @@ void FindingsTest::refusedFileChangesNothing()
 
 void FindingsTest::diagnosisBeforeLoadingReportsAndChangesNothing()
 {
-    CTavrelDlg dialog;
+    MainDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    QSignalSpy errors(&dialog, &CTavrelDlg::errorReported);
+    QSignalSpy errors(&dialog, &MainDialog::errorReported);
     QTest::mouseClick(Control<QPushButton>(dialog, kDiagnosisButton), Qt::LeftButton);
 
     QCOMPARE(errors.count(), 1);

@@ -1,5 +1,5 @@
 // The main dialog as it starts: its size, its controls' order, its menu and the about box.
-#include "app/about_dlg.h"
+#include "app/about_dialog.h"
 #include "app/diagram_frame.h"
 #include "app/dialog_units.h"
 #include "app/resource_ids.h"
@@ -39,7 +39,7 @@ QRect Pixels(int x, int y, int width, int height)
 
 void MainDialogTest::startsWithCaptionAndTemplateSize()
 {
-    CTavrelDlg dialog;
+    MainDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.windowTitle(), QString("Kestova"));
@@ -61,7 +61,7 @@ void MainDialogTest::startsWithCaptionAndTemplateSize()
 
 void MainDialogTest::tabOrderFollowsTheTemplate()
 {
-    CTavrelDlg dialog;
+    MainDialog dialog;
     // The radio buttons are no tab stops; their access keys choose them.
     const QList<int> expected{1000, 1017, 1022, 1023, 1002, 1003};
     QList<int> order;
@@ -77,7 +77,7 @@ void MainDialogTest::tabOrderFollowsTheTemplate()
 
 void MainDialogTest::startsEmptyWithNormalChosenAndFocusOnLoad()
 {
-    CTavrelDlg dialog;
+    MainDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(Control<QRadioButton>(dialog, kNormalRadio)->isChecked());
@@ -100,7 +100,7 @@ void MainDialogTest::startsEmptyWithNormalChosenAndFocusOnLoad()
 
 void MainDialogTest::noPushButtonIsADefault()
 {
-    CTavrelDlg dialog;
+    MainDialog dialog;
     for (const int id : {kLoadButton, kDiagnosisButton, kDeleteButton, kClearButton}) {
         auto* button = Control<QPushButton>(dialog, id);
         QVERIFY(!button->isDefault());
@@ -110,7 +110,7 @@ void MainDialogTest::noPushButtonIsADefault()
 
 void MainDialogTest::contextMenuEndsWithTheAboutItem()
 {
-    CTavrelDlg dialog;
+    MainDialog dialog;
     const QList<QAction*> actions = dialog.WindowMenu()->actions();
     QVERIFY(actions.size() >= 2);
     QVERIFY(actions.at(actions.size() - 2)->isSeparator());
@@ -127,7 +127,7 @@ void MainDialogTest::aboutBoxOpens_data()
 void MainDialogTest::aboutBoxOpens()
 {
     QFETCH(bool, byKey);
-    CTavrelDlg dialog;
+    MainDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QString caption;
@@ -137,7 +137,7 @@ void MainDialogTest::aboutBoxOpens()
     bool hasIcon = false;
     QSize size;
     WhenModalShows([&](QWidget& modal) {
-        auto* about = qobject_cast<CAboutDlg*>(&modal);
+        auto* about = qobject_cast<AboutDialog*>(&modal);
         if (!about)
             return;
         caption = about->windowTitle();

@@ -62,7 +62,7 @@ void ManyLoadsTest::twoHundredKnowledgeBasesLeaveOnlyTheLast()
 {
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    CTavrelDlg dialog;
+    MainDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 

@@ -31,7 +31,7 @@ private slots:
 
 namespace {
 
-std::vector<tavrel::Primitive> FramePrimitives(const CTavrelDlg& dialog)
+std::vector<tavrel::Primitive> FramePrimitives(const MainDialog& dialog)
 {
     tavrel::RecordingCanvas canvas;
     Control<DiagramFrame>(dialog, kPictureFrame)->PaintContent(canvas);
@@ -39,7 +39,7 @@ std::vector<tavrel::Primitive> FramePrimitives(const CTavrelDlg& dialog)
 }
 
 std::vector<tavrel::Primitive> Painted(
-    const CTavrelDlg& dialog, const tavrel::FindingsOverlay& overlay)
+    const MainDialog& dialog, const tavrel::FindingsOverlay& overlay)
 {
     tavrel::RecordingCanvas canvas;
     tavrel::PaintDiagramWithFindings(dialog.Diagram(), overlay, canvas);
@@ -54,7 +54,7 @@ std::vector<std::string> Names(const QStringList& names)
     return result;
 }
 
-QAction* OverlayAction(const CTavrelDlg& dialog)
+QAction* OverlayAction(const MainDialog& dialog)
 {
     return dialog.findChild<QAction*>("overlayAction");
 }

@@ -100,7 +100,7 @@ void ReportTest::findingsRoundTrip()
     QVERIFY(window.dialog.SaveFindings(path));
     window.Click(kClearButton);
 
-    QSignalSpy errors(&window.dialog, &CTavrelDlg::errorReported);
+    QSignalSpy errors(&window.dialog, &MainDialog::errorReported);
     QVERIFY(window.dialog.OpenFindings(path));
     QCOMPARE(Entries(window.List(kNormalList)), (QStringList{"TRICEPS", "DELTOID"}));
     QCOMPARE(Entries(window.List(kAbnormalList)), (QStringList{"BICEPS", "DELTOID"}));
@@ -116,7 +116,7 @@ void ReportTest::otherKnowledgeBaseWarnsAndKeepsEveryName()
         {"other.txt", "0000000000000000", {"DELTOID"}, {"SUPINATOR", "BICEPS"}},
         path.toStdString()));
 
-    QSignalSpy errors(&window.dialog, &CTavrelDlg::errorReported);
+    QSignalSpy errors(&window.dialog, &MainDialog::errorReported);
     QVERIFY(window.dialog.OpenFindings(path));
     QCOMPARE(Entries(window.List(kNormalList)), QStringList{"DELTOID"});
     QCOMPARE(Entries(window.List(kAbnormalList)), (QStringList{"SUPINATOR", "BICEPS"}));
@@ -136,7 +136,7 @@ void ReportTest::brokenFindingsFileIsRefused()
     QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("{\"format\": [1,") > 0);
     broken.close();
 
-    QSignalSpy errors(&window.dialog, &CTavrelDlg::errorReported);
+    QSignalSpy errors(&window.dialog, &MainDialog::errorReported);
     QVERIFY(!window.dialog.OpenFindings(broken.fileName()));
     QCOMPARE(Entries(window.List(kAbnormalList)), QStringList{"BICEPS"});
     QCOMPARE(errors.count(), 1);

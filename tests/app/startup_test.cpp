@@ -1,8 +1,8 @@
 // `tavrel FILE`: the program loads FILE once its window shows, and a file it cannot load is
 // reported in an error box over the window, which stays open and empty.
 // Run as `startup_test FILE loads` or `startup_test FILE refused`.
-#include "app/tavrel_app.h"
-#include "app/tavrel_dlg.h"
+#include "app/main_dialog.h"
+#include "app/tavrel_application.h"
 
 #include <QMessageBox>
 #include <QTest>
@@ -13,16 +13,16 @@ using namespace tavrel::app;
 
 namespace {
 
-CTavrelDlg* MainDialog()
+MainDialog* FindMainDialog()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<CTavrelDlg*>(widget))
+        if (auto* dialog = qobject_cast<MainDialog*>(widget))
             return dialog;
     }
     return nullptr;
 }
 
-QMessageBox* ErrorBox(const CTavrelDlg& dialog)
+QMessageBox* ErrorBox(const MainDialog& dialog)
 {
     auto* box = dialog.findChild<QMessageBox*>("errorBox");
     return box && box->isVisible() ? box : nullptr;
@@ -31,7 +31,7 @@ QMessageBox* ErrorBox(const CTavrelDlg& dialog)
 // What went wrong, or the empty text when the start went as expected.
 QString CheckStart(const QString& file, bool refused)
 {
-    CTavrelDlg* dialog = MainDialog();
+    MainDialog* dialog = FindMainDialog();
     if (!dialog)
         return "no main window";
     const bool settled
@@ -63,15 +63,15 @@ int main(int argc, char** argv)
     const bool refused = QByteArray(argv[2]) == "refused";
     int programArgc = 2;
     char* programArgv[] = {argv[0], argv[1], nullptr};
-    CTavrelApp app(programArgc, programArgv);
+    TavrelApplication app(programArgc, programArgv);
 
     QString failure = "the program ended before its window showed";
     QTimer::singleShot(0, [&] {
         failure = CheckStart(file, refused);
-        if (CTavrelDlg* dialog = MainDialog())
+        if (MainDialog* dialog = FindMainDialog())
             dialog->done(QDialog::Rejected);
     });
-    app.InitInstance();
+    app.Run();
     if (!failure.isEmpty()) {
         std::fprintf(stderr, "FAIL: %s\n", qPrintable(failure));
         return 1;

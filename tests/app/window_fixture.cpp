@@ -31,7 +31,7 @@ QStringList Entries(const QListWidget& list)
     return entries;
 }
 
-QPoint LabelCentre(const CTavrelDlg& dialog, const QString& muscle)
+QPoint LabelCentre(const MainDialog& dialog, const QString& muscle)
 {
     const auto& values = dialog.Table().columns.at(0).values;
     const auto found = std::find(values.begin(), values.end(), muscle.toStdString());
@@ -39,24 +39,24 @@ QPoint LabelCentre(const CTavrelDlg& dialog, const QString& muscle)
     return {node.labelCentre.x, node.labelCentre.y};
 }
 
-void DoubleClickFrame(CTavrelDlg& dialog, QPoint point)
+void DoubleClickFrame(MainDialog& dialog, QPoint point)
 {
     QTest::mouseDClick(Control<DiagramFrame>(dialog, kPictureFrame), Qt::LeftButton, {}, point);
 }
 
-void PickMuscles(CTavrelDlg& dialog, int radioId, const QStringList& muscles)
+void PickMuscles(MainDialog& dialog, int radioId, const QStringList& muscles)
 {
     QTest::mouseClick(Control<QRadioButton>(dialog, radioId), Qt::LeftButton);
     for (const QString& muscle : muscles)
         DoubleClickFrame(dialog, LabelCentre(dialog, muscle));
 }
 
-void Click(CTavrelDlg& dialog, int id)
+void Click(MainDialog& dialog, int id)
 {
     QTest::mouseClick(Control<QAbstractButton>(dialog, id), Qt::LeftButton);
 }
 
-QString ResultText(const CTavrelDlg& dialog, int id)
+QString ResultText(const MainDialog& dialog, int id)
 {
     return Control<QLabel>(dialog, id)->text();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tavrel_dlg.h"
+#include "app/main_dialog.h"
 
 #include <QListWidget>
 #include <QPoint>
@@ -15,7 +15,7 @@ QString ExampleKnowledgeBase();
 QString ControlName(int id);
 
 /// The control with identifier `id` if it is a T; null otherwise.
-template <typename T> T* Control(const CTavrelDlg& dialog, int id)
+template <typename T> T* Control(const MainDialog& dialog, int id)
 {
     return dialog.findChild<T*>(ControlName(id));
 }
@@ -24,23 +24,23 @@ template <typename T> T* Control(const CTavrelDlg& dialog, int id)
 QStringList Entries(const QListWidget& list);
 
 /// The label centre of `muscle` in the frame's coordinates.
-QPoint LabelCentre(const CTavrelDlg& dialog, const QString& muscle);
+QPoint LabelCentre(const MainDialog& dialog, const QString& muscle);
 
 /// Double-clicks the frame at `point` (frame coordinates).
-void DoubleClickFrame(CTavrelDlg& dialog, QPoint point);
+void DoubleClickFrame(MainDialog& dialog, QPoint point);
 
 /// Chooses the list with the radio buttons, then double-clicks each muscle's label.
-void PickMuscles(CTavrelDlg& dialog, int radioId, const QStringList& muscles);
+void PickMuscles(MainDialog& dialog, int radioId, const QStringList& muscles);
 
 /// Clicks the button with identifier `id`.
-void Click(CTavrelDlg& dialog, int id);
+void Click(MainDialog& dialog, int id);
 
 /// The text of the result text with identifier `id`.
-QString ResultText(const CTavrelDlg& dialog, int id);
+QString ResultText(const MainDialog& dialog, int id);
 
 /// A shown dialog with the example knowledge base loaded.
 struct LoadedDialog {
-    CTavrelDlg dialog;
+    MainDialog dialog;
     LoadedDialog();
     QListWidget& List(int id) { return *Control<QListWidget>(dialog, id); }
     QString Text(int id) const { return ResultText(dialog, id); }

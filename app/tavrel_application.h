@@ -5,14 +5,14 @@
 namespace tavrel::app {
 
 /// The program: it runs the main dialog until the dialog closes, then ends.
-class CTavrelApp : public QApplication {
+class TavrelApplication : public QApplication {
     Q_OBJECT
 public:
-    CTavrelApp(int& argc, char** argv);
+    TavrelApplication(int& argc, char** argv);
 
     /// Runs the main dialog modally, loading the knowledge base named on the command line, or
     /// else the standard one, once the dialog shows. Returns the program's exit status.
-    int InitInstance();
+    int Run();
 };
 
 } // namespace tavrel::app

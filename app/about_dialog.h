@@ -5,10 +5,10 @@
 namespace tavrel::app {
 
 /// The about box: the icon, the program's name and version, and "확인".
-class CAboutDlg : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 };
 
 } // namespace tavrel::app

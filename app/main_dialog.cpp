@@ -1,6 +1,6 @@
-#include "app/tavrel_dlg.h"
+#include "app/main_dialog.h"
 
-#include "app/about_dlg.h"
+#include "app/about_dialog.h"
 #include "app/app_icon.h"
 #include "app/diagram_frame.h"
 #include "app/evidence_panel.h"
@@ -9,22 +9,14 @@
 #include "app/printable_text.h"
 #include "app/resource_ids.h"
 #include "app/template_layout.h"
-#include "diagnosis/explain.h"
-#include "diagnosis/explanation_words.h"
-#include "diagnosis/localise_lesion.h"
-#include "diagnosis/result_text.h"
-#include "diagram/build_diagram.h"
-#include "diagram/knowledge_base_loader.h"
 #include "diagram/label_tooltip.h"
 #include "knowledge/diagnostic.h"
-#include "render/candidate_outline.h"
 #include "render/picking.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -37,6 +29,7 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QToolButton>
+#include <algorithm>
 
 namespace tavrel::app {
 
@@ -117,9 +110,31 @@ QAbstractButton* PressableButton(QWidget* widget)
     return qobject_cast<QToolButton*>(widget);
 }
 
+// How many of `entries` the list already shows in their places, from the first on.
+int EntriesInPlace(const QListWidget& widget, const std::vector<NeedleFinding>& entries)
+{
+    const int most = std::min(widget.count(), static_cast<int>(entries.size()));
+    for (int row = 0; row < most; ++row) {
+        if (widget.item(row)->text().toStdString() != entries[static_cast<std::size_t>(row)].muscle)
+            return row;
+    }
+    return most;
+}
+
+// Makes `widget` show `entries`. The entries already in their places stay, with their
+// selection, so an entry added at the end leaves the selection alone.
+void ShowEntries(QListWidget& widget, const std::vector<NeedleFinding>& entries)
+{
+    const int kept = EntriesInPlace(widget, entries);
+    while (widget.count() > kept)
+        delete widget.takeItem(widget.count() - 1);
+    for (std::size_t i = static_cast<std::size_t>(kept); i < entries.size(); ++i)
+        widget.addItem(QString::fromStdString(entries[i].muscle));
+}
+
 } // namespace
 
-CTavrelDlg::CTavrelDlg(QWidget* parent)
+MainDialog::MainDialog(QWidget* parent)
     : QDialog(parent,
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
@@ -133,12 +148,13 @@ CTavrelDlg::CTavrelDlg(QWidget* parent)
     CreateControls();
     CreateWindowMenu();
     CreateShortcuts();
+    model_.Subscribe([this](ExaminationChange change) { OnExaminationChanged(change); });
     normalRadio_->setChecked(true);
     loadButton_->setFocus();
     resize(SizeForScreen());
 }
 
-QSize CTavrelDlg::SizeForScreen() const
+QSize MainDialog::SizeForScreen() const
 {
     const QSize templateSize = layout_->sizeHint();
     const QScreen* where = screen();
@@ -148,24 +164,25 @@ QSize CTavrelDlg::SizeForScreen() const
     return templateSize.boundedTo(room).expandedTo(layout_->minimumSize());
 }
 
-void CTavrelDlg::Place(QWidget* control, int x, int y, int width, int height, Resizing resizing)
+void MainDialog::Place(QWidget* control, int x, int y, int width, int height, Resizing resizing)
 {
     layout_->Place(control, DialogUnitsToPixels(units_, x, y, width, height), resizing);
 }
 
-void CTavrelDlg::CreateControls()
+void MainDialog::CreateControls()
 {
     // Created in tab order; the group frames are only drawn and go to the back.
     loadButton_ = MakePushButton("Load", kLoadButton, Qt::ALT | Qt::Key_L, this);
     Place(loadButton_, 288, 310, 44, 19, kStaysAtTheBottom);
 
     const QRect frame = DialogUnitsToPixels(units_, 7, 7, 649, 287);
-    pictureFrame_ = new DiagramFrame(diagram_, frame.size(), this);
+    pictureFrame_ = new DiagramFrame(model_.Diagram(), frame.size(), this);
     pictureFrame_->setObjectName(ControlObjectName(kPictureFrame));
     layout_->Place(pictureFrame_, frame, kFillsTheRoom);
     pictureFrame_->SetTooltipSource([this](int x, int y) {
-        return LabelTooltip(
-            diagram_, table_, {Entries(*normalList_), Entries(*abnormalList_)}, x, y);
+        const Findings& findings = model_.CurrentFindings();
+        return LabelTooltip(model_.Diagram(), model_.Table(),
+            {MuscleNames(findings.normal), MuscleNames(findings.abnormal)}, x, y);
     });
 
     diagnosisButton_ = MakePushButton("Diagnosis", kDiagnosisButton, Qt::ALT | Qt::Key_D, this);
@@ -184,13 +201,13 @@ void CTavrelDlg::CreateControls()
     impression_.group->lower();
     others_.group->lower();
 
-    connect(loadButton_, &QPushButton::clicked, this, &CTavrelDlg::OnLoad);
-    connect(diagnosisButton_, &QPushButton::clicked, this, &CTavrelDlg::OnDiagnosis);
-    connect(deleteButton_, &QPushButton::clicked, this, &CTavrelDlg::OnDelete);
-    connect(clearButton_, &QPushButton::clicked, this, &CTavrelDlg::OnClear);
+    connect(loadButton_, &QPushButton::clicked, this, &MainDialog::OnLoad);
+    connect(diagnosisButton_, &QPushButton::clicked, this, &MainDialog::OnDiagnosis);
+    connect(deleteButton_, &QPushButton::clicked, this, &MainDialog::OnDelete);
+    connect(clearButton_, &QPushButton::clicked, this, &MainDialog::OnClear);
 }
 
-void CTavrelDlg::CreateResultControls()
+void MainDialog::CreateResultControls()
 {
     impression_ = MakeResultBox("IMPRESSION", ControlObjectName(kImpressionText), this);
     impression_.group->setObjectName("impressionGroup");
@@ -202,7 +219,7 @@ void CTavrelDlg::CreateResultControls()
     Place(others_.group, 351, 363, 302, 49, kWidensAtTheBottom);
 }
 
-void CTavrelDlg::CreateFindingControls()
+void MainDialog::CreateFindingControls()
 {
     normalList_ = MakeFindingList(kNormalList, this);
     Place(normalList_, 13, 324, 131, 84, kStaysAtTheBottom);
@@ -218,17 +235,9 @@ void CTavrelDlg::CreateFindingControls()
     Place(deleteButton_, 288, 363, 44, 19, kStaysAtTheBottom);
     clearButton_ = MakePushButton("Clear", kClearButton, Qt::ALT | Qt::Key_C, this);
     Place(clearButton_, 288, 388, 44, 19, kStaysAtTheBottom);
-
-    for (QListWidget* list : {normalList_, abnormalList_}) {
-        QAbstractItemModel* model = list->model();
-        connect(model, &QAbstractItemModel::rowsInserted, this, &CTavrelDlg::MarkResultsOutOfDate);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &CTavrelDlg::MarkResultsOutOfDate);
-        connect(model, &QAbstractItemModel::rowsInserted, this, &CTavrelDlg::FindingsChanged);
-        connect(model, &QAbstractItemModel::rowsRemoved, this, &CTavrelDlg::FindingsChanged);
-    }
 }
 
-void CTavrelDlg::CreateWindowMenu()
+void MainDialog::CreateWindowMenu()
 {
     windowMenu_ = new QMenu(this);
     windowMenu_->setObjectName("windowMenu");
@@ -251,21 +260,21 @@ void CTavrelDlg::CreateWindowMenu()
     connect(evidencePanel_, &EvidencePanel::closed, evidence,
         [evidence] { evidence->setChecked(false); });
     windowMenu_->addSeparator();
-    AddCommand("Save report…", "saveReportAction", QKeySequence::Save, &CTavrelDlg::OnSaveReport);
-    AddCommand("Print…", "printAction", QKeySequence::Print, &CTavrelDlg::OnPrint);
-    AddCommand("Copy report", "copyReportAction", QKeySequence::Copy, &CTavrelDlg::OnCopyReport);
-    AddCommand("Save findings…", "saveFindingsAction", {}, &CTavrelDlg::OnSaveFindings);
-    AddCommand("Open findings…", "openFindingsAction", {}, &CTavrelDlg::OnOpenFindings);
+    AddCommand("Save report…", "saveReportAction", QKeySequence::Save, &MainDialog::OnSaveReport);
+    AddCommand("Print…", "printAction", QKeySequence::Print, &MainDialog::OnPrint);
+    AddCommand("Copy report", "copyReportAction", QKeySequence::Copy, &MainDialog::OnCopyReport);
+    AddCommand("Save findings…", "saveFindingsAction", {}, &MainDialog::OnSaveFindings);
+    AddCommand("Open findings…", "openFindingsAction", {}, &MainDialog::OnOpenFindings);
     windowMenu_->addSeparator();
-    QAction* about = windowMenu_->addAction(kAboutMenuText, this, &CTavrelDlg::OnAbout);
+    QAction* about = windowMenu_->addAction(kAboutMenuText, this, &MainDialog::OnAbout);
     about->setObjectName("aboutAction");
     about->setShortcut(QKeySequence::HelpContents);
     // Also while the menu is closed.
     addAction(about);
 }
 
-void CTavrelDlg::AddCommand(
-    const char* text, const char* name, const QKeySequence& shortcut, void (CTavrelDlg::*slot)())
+void MainDialog::AddCommand(
+    const char* text, const char* name, const QKeySequence& shortcut, void (MainDialog::*slot)())
 {
     QAction* action = windowMenu_->addAction(text, this, slot);
     action->setObjectName(name);
@@ -276,31 +285,34 @@ void CTavrelDlg::AddCommand(
         addAction(action);
 }
 
-void CTavrelDlg::CreateShortcuts()
+void MainDialog::CreateShortcuts()
 {
     // Delete in a list takes that list's selected entry, whatever the radio buttons choose.
-    for (QListWidget* list : {normalList_, abnormalList_}) {
+    for (FindingList list : {FindingList::normal, FindingList::abnormal}) {
         new QShortcut(
-            QKeySequence::Delete, list, [list] { DeleteSelectedEntry(*list); }, Qt::WidgetShortcut);
+            QKeySequence::Delete, &ListWidget(list), this,
+            [this, list] { DeleteSelectedEntry(list); }, Qt::WidgetShortcut);
+    }
+    for (QListWidget* list : {normalList_, abnormalList_}) {
         // A list would copy its current entry; in the window Ctrl+C copies the report.
         new QShortcut(
-            QKeySequence::Copy, list, this, &CTavrelDlg::OnCopyReport, Qt::WidgetShortcut);
+            QKeySequence::Copy, list, this, &MainDialog::OnCopyReport, Qt::WidgetShortcut);
     }
 }
 
-void CTavrelDlg::OnAbout()
+void MainDialog::OnAbout()
 {
-    CAboutDlg about(this);
+    AboutDialog about(this);
     about.exec();
 }
 
-void CTavrelDlg::contextMenuEvent(QContextMenuEvent* event)
+void MainDialog::contextMenuEvent(QContextMenuEvent* event)
 {
     windowMenu_->popup(event->globalPos());
     event->accept();
 }
 
-void CTavrelDlg::keyPressEvent(QKeyEvent* event)
+void MainDialog::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Copy)) {
         event->accept();
@@ -328,7 +340,7 @@ void CTavrelDlg::keyPressEvent(QKeyEvent* event)
         reject();
 }
 
-void CTavrelDlg::closeEvent(QCloseEvent* event)
+void MainDialog::closeEvent(QCloseEvent* event)
 {
     if (HasFindings() && !ConfirmDiscardFindings("Close the window and discard them?")) {
         event->ignore();
@@ -337,17 +349,17 @@ void CTavrelDlg::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-bool CTavrelDlg::HasFindings() const
+bool MainDialog::HasFindings() const
 {
-    return normalList_->count() > 0 || abnormalList_->count() > 0;
+    return !model_.CurrentFindings().IsEmpty();
 }
 
-bool CTavrelDlg::ConfirmDiscardFindings(const QString& question)
+bool MainDialog::ConfirmDiscardFindings(const QString& question)
 {
     QMessageBox ask(QMessageBox::Question, kCaption,
         QString("The finding lists hold %1 normal and %2 abnormal muscles. %3")
-            .arg(normalList_->count())
-            .arg(abnormalList_->count())
+            .arg(model_.CurrentFindings().normal.size())
+            .arg(model_.CurrentFindings().abnormal.size())
             .arg(question),
         QMessageBox::Discard | QMessageBox::Cancel, this);
     ask.setObjectName("discardFindingsBox");
@@ -355,33 +367,24 @@ bool CTavrelDlg::ConfirmDiscardFindings(const QString& question)
     return ask.exec() == QMessageBox::Discard;
 }
 
-void CTavrelDlg::resizeEvent(QResizeEvent* event)
+void MainDialog::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     FollowFrameSize();
 }
 
-void CTavrelDlg::StoreFrameRect()
+FrameRect MainDialog::PictureFrameRect() const
 {
-    diagram_.frameRect = {0, 0, pictureFrame_->width(), pictureFrame_->height()};
+    return {0, 0, pictureFrame_->width(), pictureFrame_->height()};
 }
 
-void CTavrelDlg::FollowFrameSize()
+void MainDialog::FollowFrameSize()
 {
-    const FrameRect now{0, 0, pictureFrame_->width(), pictureFrame_->height()};
-    if (now == diagram_.frameRect)
-        return;
-    StoreFrameRect();
-    if (!diagram_.built)
-        return;
-    // The loaded table is one the diagram was built from, so it lays out again as it did.
-    BuildDiagram(diagram_, table_.rows, table_.columns, table_.columnValues);
-    pictureFrame_->update();
+    model_.SetFrame(PictureFrameRect());
 }
 
-void CTavrelDlg::OnLoad()
+void MainDialog::OnLoad()
 {
-    StoreFrameRect();
     QFileDialog chooser(this, "Load");
     chooser.setObjectName("loadDialog");
     chooser.setOption(QFileDialog::DontUseNativeDialog);
@@ -395,149 +398,142 @@ void CTavrelDlg::OnLoad()
     LoadKnowledgeBaseFile(chooser.selectedFiles().constFirst());
 }
 
-bool CTavrelDlg::LoadKnowledgeBaseFile(const QString& path)
+bool MainDialog::LoadKnowledgeBaseFile(const QString& path)
 {
-    StoreFrameRect();
     const std::string localPath = QFile::encodeName(path).toStdString();
-    std::vector<Diagnostic> warnings;
-    if (auto error = LoadKnowledgeBase(localPath, table_, diagram_, &warnings)) {
+    if (auto error = model_.Load(localPath, PictureFrameRect())) {
         ReportError(QString("The knowledge base was not loaded; nothing has changed.\n\n%1")
                         .arg(PrintableText(FormatError(*error))));
         return false;
     }
-    // The table loaded, so its file reads: the identity only names it in saved files.
-    identity_ = {QFileInfo(path).fileName().toStdString(), {}, {}};
-    IdentifyKnowledgeBase(localPath, identity_);
-    QStringList messages;
-    for (const Diagnostic& warning : warnings)
-        messages << PrintableText(FormatWarning(warning));
-    warningsButton_->SetWarnings(messages);
-    FindingsChanged();
-    MarkResultsOutOfDate();
-    pictureFrame_->update();
     return true;
 }
 
-void CTavrelDlg::mouseDoubleClickEvent(QMouseEvent* event)
+void MainDialog::mouseDoubleClickEvent(QMouseEvent* event)
 {
     event->accept();
     const QPoint inFrame = pictureFrame_->mapFrom(this, event->position().toPoint());
-    if (auto muscle = PickMuscleAt(diagram_, table_, inFrame.x(), inFrame.y()))
-        AddFinding(*muscle);
+    const auto muscle = PickMuscleAt(model_.Diagram(), model_.Table(), inFrame.x(), inFrame.y());
+    const auto list = ChosenList();
+    if (muscle && list)
+        model_.Add(*list, *muscle);
 }
 
-QListWidget* CTavrelDlg::ChosenList() const
+std::optional<FindingList> MainDialog::ChosenList() const
 {
     if (normalRadio_->isChecked())
-        return normalList_;
+        return FindingList::normal;
     if (abnormalRadio_->isChecked())
-        return abnormalList_;
-    return nullptr;
+        return FindingList::abnormal;
+    return std::nullopt;
 }
 
-void CTavrelDlg::AddFinding(const std::string& muscle)
+QListWidget& MainDialog::ListWidget(FindingList list) const
 {
-    if (QListWidget* list = ChosenList())
-        list->insertItem(list->count(), QString::fromStdString(muscle));
+    switch (list) {
+    case FindingList::normal:
+        return *normalList_;
+    case FindingList::abnormal:
+        return *abnormalList_;
+    }
+    return *normalList_;
 }
 
-void CTavrelDlg::DeleteSelectedEntry(QListWidget& list)
+void MainDialog::DeleteSelectedEntry(FindingList list)
 {
-    const QList<QListWidgetItem*> selected = list.selectedItems();
+    QListWidget& widget = ListWidget(list);
+    const QList<QListWidgetItem*> selected = widget.selectedItems();
     if (selected.isEmpty())
         return;
-    delete list.takeItem(list.row(selected.constFirst()));
-    // The list moves its selection to the next entry; a second Delete would take an entry the
-    // user never chose.
-    list.setCurrentItem(nullptr);
-    list.clearSelection();
+    model_.Remove(list, static_cast<std::size_t>(widget.row(selected.constFirst())));
+    // The list would move its selection to the next entry; a second Delete would take an entry
+    // the user never chose.
+    widget.setCurrentItem(nullptr);
+    widget.clearSelection();
 }
 
-void CTavrelDlg::OnDelete()
+void MainDialog::OnDelete()
 {
-    if (QListWidget* list = ChosenList())
+    if (const auto list = ChosenList())
         DeleteSelectedEntry(*list);
 }
 
-void CTavrelDlg::OnClear()
+void MainDialog::OnClear()
 {
-    normalList_->clear();
-    abnormalList_->clear();
-    // Clearing resets the lists' models, which says nothing of rows.
-    FindingsChanged();
-    MarkResultsOutOfDate();
+    model_.Clear();
 }
 
-std::vector<std::string> CTavrelDlg::Entries(const QListWidget& list)
-{
-    std::vector<std::string> entries;
-    entries.reserve(static_cast<std::size_t>(list.count()));
-    for (int i = 0; i < list.count(); ++i)
-        entries.push_back(list.item(i)->text().toStdString());
-    return entries;
-}
-
-void CTavrelDlg::OnDiagnosis()
+void MainDialog::OnDiagnosis()
 {
     // A load accepts only knowledge bases with content rows, and only ones the engine can
     // work on, so an empty table is the one case to report.
-    if (table_.rows.empty()) {
+    if (!model_.HasKnowledgeBase()) {
         ReportError("No knowledge base is loaded yet. Press \"Load\" and choose one first.");
         return;
     }
-    std::vector<std::string> impression;
-    std::vector<std::string> others;
-    const std::vector<std::string> normal = Entries(*normalList_);
-    const std::vector<std::string> abnormal = Entries(*abnormalList_);
-    LocaliseLesion(table_, normal, abnormal, impression, others);
-    ShowResults(QString::fromStdString(JoinResultText(impression)),
-        QString::fromStdString(JoinResultText(others)));
-    const Explanation explanation = ExplainFindings(table_, normal, abnormal);
-    const ExplanationWords words = DescribeExplanation(table_, explanation);
-    evidence_ = ExplanationLines(words);
-    evidencePanel_->Show(words);
-    candidate_ = CandidateOutline(table_, explanation);
-    ShowOverlay();
+    if (auto why = model_.Diagnose())
+        ReportError(PrintableText(*why));
 }
 
-void CTavrelDlg::ShowResults(const QString& impression, const QString& others)
+void MainDialog::OnExaminationChanged(ExaminationChange change)
 {
-    impression_.text->setText(impression);
-    others_.text->setText(others);
-    resultsShown_ = true;
-    resultsOutOfDate_ = false;
-    ShowOutOfDate(impression_, false);
-    ShowOutOfDate(others_, false);
-}
-
-void CTavrelDlg::MarkResultsOutOfDate()
-{
-    if (!resultsShown_ || resultsOutOfDate_)
+    switch (change) {
+    case ExaminationChange::knowledgeBase:
+        ShowKnowledgeBase();
         return;
-    resultsOutOfDate_ = true;
-    ShowOutOfDate(impression_, true);
-    ShowOutOfDate(others_, true);
+    case ExaminationChange::layout:
+        pictureFrame_->update();
+        return;
+    case ExaminationChange::findings:
+        ShowFindings();
+        return;
+    case ExaminationChange::results:
+        ShowResults();
+        return;
+    }
 }
 
-void CTavrelDlg::FindingsChanged()
+void MainDialog::ShowKnowledgeBase()
 {
-    // The outlined candidate belonged to the lists it was found from.
-    candidate_ = {};
-    evidence_.clear();
-    evidencePanel_->Clear();
+    QStringList messages;
+    for (const Diagnostic& warning : model_.LoadWarnings())
+        messages << PrintableText(FormatWarning(warning));
+    warningsButton_->SetWarnings(messages);
+    pictureFrame_->SelectMuscle({});
+    ShowOverlay();
+    pictureFrame_->update();
+}
+
+void MainDialog::ShowFindings()
+{
+    ShowEntries(*normalList_, model_.CurrentFindings().normal);
+    ShowEntries(*abnormalList_, model_.CurrentFindings().abnormal);
     pictureFrame_->SelectMuscle({});
     ShowOverlay();
 }
 
-void CTavrelDlg::ShowOverlay()
+void MainDialog::ShowResults()
 {
-    FindingsOverlay overlay = candidate_;
-    overlay.normal = Entries(*normalList_);
-    overlay.abnormal = Entries(*abnormalList_);
-    pictureFrame_->SetOverlay(std::move(overlay));
+    const std::optional<DiagnosisResults>& results = model_.Results();
+    if (!results)
+        return;
+    impression_.text->setText(QString::fromStdString(results->impressionText));
+    others_.text->setText(QString::fromStdString(results->othersText));
+    ShowOutOfDate(impression_, results->outOfDate);
+    ShowOutOfDate(others_, results->outOfDate);
+    if (results->evidence)
+        evidencePanel_->Show(results->evidence->words);
+    else
+        evidencePanel_->Clear();
+    ShowOverlay();
 }
 
-void CTavrelDlg::ReportError(const QString& message)
+void MainDialog::ShowOverlay()
+{
+    pictureFrame_->SetOverlay(model_.Overlay());
+}
+
+void MainDialog::ReportError(const QString& message)
 {
     auto* box = new QMessageBox(QMessageBox::Warning, kCaption, message, QMessageBox::Ok, this);
     box->setObjectName("errorBox");

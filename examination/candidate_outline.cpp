@@ -1,4 +1,4 @@
-#include "render/candidate_outline.h"
+#include "examination/candidate_outline.h"
 
 #include <algorithm>
 

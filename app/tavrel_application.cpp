@@ -1,15 +1,15 @@
-#include "app/tavrel_app.h"
+#include "app/tavrel_application.h"
 
 #include "app/app_icon.h"
+#include "app/main_dialog.h"
 #include "app/standard_knowledge_base.h"
-#include "app/tavrel_dlg.h"
 
 #include <QCommandLineParser>
 #include <QTimer>
 
 namespace tavrel::app {
 
-CTavrelApp::CTavrelApp(int& argc, char** argv)
+TavrelApplication::TavrelApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
     setApplicationName("tavrel");
@@ -18,7 +18,7 @@ CTavrelApp::CTavrelApp(int& argc, char** argv)
     setWindowIcon(AppIcon());
 }
 
-int CTavrelApp::InitInstance()
+int TavrelApplication::Run()
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("Localise brachial plexus lesions from needle EMG findings.");
@@ -35,7 +35,7 @@ int CTavrelApp::InitInstance()
 
     const QString file
         = files.isEmpty() ? FindStandardKnowledgeBase(applicationDirPath()) : files.constFirst();
-    CTavrelDlg dialog;
+    MainDialog dialog;
     if (!file.isEmpty()) {
         // Loaded once the dialog shows, so that the frame has its size and an error box its
         // parent window.

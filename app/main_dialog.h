@@ -2,16 +2,11 @@
 
 #include "app/dialog_units.h"
 #include "app/result_box.h"
-#include "diagram/plexus_diagram.h"
-#include "knowledge/innervation_table.h"
-#include "render/findings_overlay.h"
-#include "report/knowledge_base_identity.h"
-#include "report/report_content.h"
+#include "examination/examination_model.h"
 
 #include <QDialog>
 #include <QString>
-#include <string>
-#include <vector>
+#include <optional>
 
 class QAction;
 class QListWidget;
@@ -27,26 +22,28 @@ class LoadWarningsButton;
 class TemplateLayout;
 struct Resizing;
 
-/// The main window, titled "Kestova": it owns the knowledge base and its diagram, loads a
-/// knowledge base on "Load", records findings on double-clicks and shows the diagnosis.
-class CTavrelDlg : public QDialog {
+/// The main window, titled "Kestova": a face over one examination model. Its controls drive the
+/// model (a knowledge base on "Load", findings on double-clicks, "Delete" and "Clear", the
+/// Diagnosis) and its lists, texts, diagram and evidence show what the model holds.
+class MainDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CTavrelDlg(QWidget* parent = nullptr);
+    explicit MainDialog(QWidget* parent = nullptr);
 
-    /// Loads the knowledge base at `path` into the table and rebuilds the diagram in the
-    /// frame. A file that cannot be loaded is reported and changes nothing. True on success.
+    /// Loads the knowledge base at `path` into the model with its diagram laid out in the frame.
+    /// A file that cannot be loaded is reported and changes nothing. True on success.
     bool LoadKnowledgeBaseFile(const QString& path);
 
-    const InnervationTable& Table() const { return table_; }
-    const PlexusDiagram& Diagram() const { return diagram_; }
+    const ExaminationModel& Model() const { return model_; }
+    const InnervationTable& Table() const { return model_.Table(); }
+    const PlexusDiagram& Diagram() const { return model_.Diagram(); }
     /// The window beside the dialog that shows the evidence behind the last Diagnosis.
     EvidencePanel* Evidence() const { return evidencePanel_; }
     /// The dialog's window menu, also its context menu; it ends with the about item.
     QMenu* WindowMenu() const { return windowMenu_; }
     /// True while the results on screen were computed from other lists or another knowledge
     /// base than those now loaded.
-    bool ResultsOutOfDate() const { return resultsOutOfDate_; }
+    bool ResultsOutOfDate() const { return model_.ResultsOutOfDate(); }
 
     /// Writes the report to `path`: PDF, HTML or plain text by its extension. Runs the
     /// Diagnosis first when the results on screen are missing or out of date. Errors are
@@ -100,27 +97,26 @@ private:
     void CreateWindowMenu();
     void CreateShortcuts();
     void AddCommand(const char* text, const char* name, const QKeySequence& shortcut,
-        void (CTavrelDlg::*slot)());
+        void (MainDialog::*slot)());
     void Place(QWidget* control, int x, int y, int width, int height, Resizing resizing);
     QSize SizeForScreen() const;
-    void StoreFrameRect();
+    FrameRect PictureFrameRect() const;
     void FollowFrameSize();
-    void AddFinding(const std::string& muscle);
-    QListWidget* ChosenList() const;
-    static void DeleteSelectedEntry(QListWidget& list);
+    std::optional<FindingList> ChosenList() const;
+    QListWidget& ListWidget(FindingList list) const;
+    void DeleteSelectedEntry(FindingList list);
     bool HasFindings() const;
     bool ConfirmDiscardFindings(const QString& question);
     bool ResultsReady();
     ReportContent GatherReport() const;
-    void ShowResults(const QString& impression, const QString& others);
-    void MarkResultsOutOfDate();
-    static std::vector<std::string> Entries(const QListWidget& list);
-    void FindingsChanged();
+    void OnExaminationChanged(ExaminationChange change);
+    void ShowKnowledgeBase();
+    void ShowFindings();
+    void ShowResults();
     void ShowOverlay();
 
     DialogBaseUnits units_;
-    InnervationTable table_;
-    PlexusDiagram diagram_;
+    ExaminationModel model_;
     TemplateLayout* layout_ = nullptr;
     QPushButton* loadButton_ = nullptr;
     DiagramFrame* pictureFrame_ = nullptr;
@@ -128,8 +124,6 @@ private:
     QPushButton* diagnosisButton_ = nullptr;
     ResultBox impression_;
     ResultBox others_;
-    bool resultsShown_ = false;
-    bool resultsOutOfDate_ = false;
     QListWidget* normalList_ = nullptr;
     QListWidget* abnormalList_ = nullptr;
     QRadioButton* normalRadio_ = nullptr;
@@ -139,11 +133,6 @@ private:
     QMenu* windowMenu_ = nullptr;
     QAction* overlayAction_ = nullptr;
     EvidencePanel* evidencePanel_ = nullptr;
-    KnowledgeBaseIdentity identity_;
-    /// The reasoning behind the results on screen, a line each.
-    std::vector<std::string> evidence_;
-    /// The first candidate group's structures and nerve levels, outlined after a Diagnosis.
-    FindingsOverlay candidate_;
 };
 
 } // namespace tavrel::app

@@ -1,0 +1,203 @@
+#include "examination/examination_model.h"
+
+#include "diagnosis/table_guard.h"
+#include "diagram/geometry.h"
+#include "diagram/knowledge_base_loader.h"
+#include "report/examination_check.h"
+#include "report/examination_file.h"
+
+#include <filesystem>
+
+namespace tavrel {
+
+namespace {
+
+// The one place that lays a built diagram out in a new frame. Layout places every node that a
+// build places, from the lists the build kept, so the picture is the one a rebuild would give.
+void LayOutAgain(PlexusDiagram& diagram)
+{
+    LayOutDiagram(diagram);
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    return std::filesystem::path(path).filename().string();
+}
+
+} // namespace
+
+std::optional<Diagnostic> ExaminationModel::Load(const std::string& path, const FrameRect& frame)
+{
+    InnervationTable table;
+    PlexusDiagram diagram;
+    diagram.frameRect = frame;
+    diagram.style = diagram_.style;
+    std::vector<Diagnostic> warnings;
+    if (auto error = LoadKnowledgeBase(path, table, diagram, &warnings))
+        return error;
+    // The table loaded, so its file reads: the identity only names it in saved files.
+    KnowledgeBaseIdentity identity{FileNameOf(path), {}, {}};
+    IdentifyKnowledgeBase(path, identity);
+
+    table_ = std::move(table);
+    diagram_ = std::move(diagram);
+    identity_ = std::move(identity);
+    loadWarnings_ = std::move(warnings);
+    path_ = path;
+    Notify(ExaminationChange::knowledgeBase);
+    ResultsNoLongerHold();
+    return std::nullopt;
+}
+
+void ExaminationModel::SetFrame(const FrameRect& frame)
+{
+    if (frame == diagram_.frameRect)
+        return;
+    diagram_.frameRect = frame;
+    if (!diagram_.built)
+        return;
+    LayOutAgain(diagram_);
+    Notify(ExaminationChange::layout);
+}
+
+void ExaminationModel::Add(FindingList list, std::string muscle)
+{
+    Findings changed = findings_;
+    changed.List(list).push_back({std::move(muscle)});
+    ChangeFindings(std::move(changed));
+}
+
+bool ExaminationModel::Move(FindingList list, std::size_t index)
+{
+    if (index >= findings_.List(list).size())
+        return false;
+    Findings changed = findings_;
+    auto& from = changed.List(list);
+    const auto entry = from.begin() + static_cast<std::ptrdiff_t>(index);
+    changed.List(OtherList(list)).push_back(std::move(*entry));
+    from.erase(entry);
+    ChangeFindings(std::move(changed));
+    return true;
+}
+
+bool ExaminationModel::Remove(FindingList list, std::size_t index)
+{
+    if (index >= findings_.List(list).size())
+        return false;
+    Findings changed = findings_;
+    auto& from = changed.List(list);
+    from.erase(from.begin() + static_cast<std::ptrdiff_t>(index));
+    ChangeFindings(std::move(changed));
+    return true;
+}
+
+void ExaminationModel::Clear()
+{
+    // Clearing empty lists leaves nothing to undo, but still says the results are stale, as
+    // the Clear button always has.
+    if (findings_.IsEmpty()) {
+        Notify(ExaminationChange::findings);
+        ResultsNoLongerHold();
+        return;
+    }
+    ChangeFindings({});
+}
+
+OpenedFindings ExaminationModel::OpenFindings(const std::string& path)
+{
+    ExaminationFile examination;
+    if (auto error = ReadExaminationFile(examination, path))
+        return {std::move(error), {}};
+    ChangeFindings(FindingsOf(examination.normalMuscles, examination.abnormalMuscles));
+    const ExaminationMismatch mismatch
+        = CheckExamination(examination, identity_.fingerprint, table_);
+    return {std::nullopt, MismatchWarning(examination, mismatch)};
+}
+
+std::optional<Diagnostic> ExaminationModel::SaveFindings(const std::string& path) const
+{
+    const ExaminationFile examination{identity_.fileName, identity_.fingerprint,
+        MuscleNames(findings_.normal), MuscleNames(findings_.abnormal)};
+    return WriteExaminationFile(examination, path);
+}
+
+bool ExaminationModel::Undo()
+{
+    std::optional<Findings> restored = history_.Undo(findings_);
+    if (!restored)
+        return false;
+    findings_ = std::move(*restored);
+    Notify(ExaminationChange::findings);
+    ResultsNoLongerHold();
+    return true;
+}
+
+bool ExaminationModel::Redo()
+{
+    std::optional<Findings> restored = history_.Redo(findings_);
+    if (!restored)
+        return false;
+    findings_ = std::move(*restored);
+    Notify(ExaminationChange::findings);
+    ResultsNoLongerHold();
+    return true;
+}
+
+std::optional<std::string> ExaminationModel::Diagnose()
+{
+    if (auto why = WhyTableCannotBeDiagnosed(table_))
+        return why;
+    results_ = DiagnoseFindings(table_, findings_);
+    Notify(ExaminationChange::results);
+    return std::nullopt;
+}
+
+FindingsOverlay ExaminationModel::Overlay() const
+{
+    FindingsOverlay overlay;
+    if (results_ && results_->evidence)
+        overlay = results_->evidence->candidate;
+    overlay.normal = MuscleNames(findings_.normal);
+    overlay.abnormal = MuscleNames(findings_.abnormal);
+    return overlay;
+}
+
+std::size_t ExaminationModel::Subscribe(ExaminationObserver observer)
+{
+    observers_.emplace_back(nextSubscription_, std::move(observer));
+    return nextSubscription_++;
+}
+
+void ExaminationModel::Unsubscribe(std::size_t subscription)
+{
+    std::erase_if(
+        observers_, [subscription](const auto& entry) { return entry.first == subscription; });
+}
+
+void ExaminationModel::ChangeFindings(Findings changed)
+{
+    history_.Record(std::exchange(findings_, std::move(changed)));
+    Notify(ExaminationChange::findings);
+    ResultsNoLongerHold();
+}
+
+void ExaminationModel::ResultsNoLongerHold()
+{
+    if (!results_)
+        return;
+    // The outlined candidate and the evidence belonged to the lists they were found from; the
+    // texts stay, out of date, until the next Diagnosis.
+    results_->evidence.reset();
+    results_->outOfDate = true;
+    Notify(ExaminationChange::results);
+}
+
+void ExaminationModel::Notify(ExaminationChange change) const
+{
+    // A copy, so that an observer may subscribe or unsubscribe while it is told.
+    const auto observers = observers_;
+    for (const auto& [subscription, observer] : observers)
+        observer(change);
+}
+
+} // namespace tavrel

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "diagram/plexus_diagram.h"
+#include "examination/diagnosis_results.h"
+#include "examination/findings.h"
+#include "examination/findings_history.h"
+#include "knowledge/diagnostic.h"
+#include "knowledge/innervation_table.h"
+#include "render/findings_overlay.h"
+#include "report/knowledge_base_identity.h"
+#include "report/report_content.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tavrel {
+
+/// What an operation changed, for the faces that show the examination.
+enum class ExaminationChange {
+    knowledgeBase, ///< another knowledge base is loaded, with its diagram
+    layout, ///< the diagram was laid out again in another frame
+    findings, ///< the lists changed
+    results, ///< a Diagnosis ran, or its results went out of date and lost their evidence
+};
+
+/// Called after each operation with what it changed.
+using ExaminationObserver = std::function<void(ExaminationChange)>;
+
+/// What opening an examination file did.
+struct OpenedFindings {
+    /// Why the file was refused; the lists are then as they were.
+    std::optional<Diagnostic> refusal;
+    /// The warning to show when the lists were saved with another knowledge base or name
+    /// muscles the table lacks (`MismatchWarning`); empty otherwise.
+    std::string mismatchWarning;
+};
+
+/// One examination: the loaded knowledge base and its diagram, the two finding lists with their
+/// undo history, and the last Diagnosis. The window, tavrel-cli and any other face drive it
+/// through these operations and show it from its accessors, told of each change by their
+/// observers; the flow load, diagnose, explain, report is written here once.
+class ExaminationModel {
+public:
+    /// Loads the knowledge base at `path` with its diagram laid out in `frame`. All or nothing:
+    /// a file that `LoadKnowledgeBase` refuses leaves the model exactly as it was and gives the
+    /// error. A loaded one keeps the findings and puts the results out of date.
+    std::optional<Diagnostic> Load(const std::string& path, const FrameRect& frame);
+    /// Lays the diagram out again when `frame` differs from the one it was laid out in; the
+    /// frame is kept for the next load when nothing is loaded yet.
+    void SetFrame(const FrameRect& frame);
+
+    bool HasKnowledgeBase() const { return !table_.rows.empty(); }
+    const InnervationTable& Table() const { return table_; }
+    const PlexusDiagram& Diagram() const { return diagram_; }
+    const KnowledgeBaseIdentity& Identity() const { return identity_; }
+    const std::vector<Diagnostic>& LoadWarnings() const { return loadWarnings_; }
+    /// The path the knowledge base was loaded from, as given to `Load`.
+    const std::string& KnowledgeBasePath() const { return path_; }
+
+    /// Adds `muscle` at the end of `list`.
+    void Add(FindingList list, std::string muscle);
+    /// Moves the entry at `index` of `list` to the end of the other list; false when there is
+    /// no such entry.
+    bool Move(FindingList list, std::size_t index);
+    /// Removes the entry at `index` of `list`; false when there is no such entry.
+    bool Remove(FindingList list, std::size_t index);
+    /// Empties both lists. The results go out of date even when the lists were empty already.
+    void Clear();
+    /// Replaces the lists with those of the examination file at `path`.
+    OpenedFindings OpenFindings(const std::string& path);
+    /// Writes the lists with the knowledge base's identity as an examination file.
+    std::optional<Diagnostic> SaveFindings(const std::string& path) const;
+
+    /// Undoes the last change of the findings, or redoes the last undone one; false when there
+    /// is none. A change after an undo forgets what could be redone.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    const Findings& CurrentFindings() const { return findings_; }
+
+    /// Localises and explains the findings. Refused, with the engine's reason, for a table it
+    /// cannot work on (`WhyTableCannotBeDiagnosed`), and so when nothing is loaded.
+    std::optional<std::string> Diagnose();
+    /// The last Diagnosis; nothing before the first.
+    const std::optional<DiagnosisResults>& Results() const { return results_; }
+    bool ResultsOutOfDate() const { return results_ && results_->outOfDate; }
+    /// True when the results were computed from the findings and knowledge base now held.
+    bool ResultsCurrent() const { return results_ && !results_->outOfDate; }
+
+    /// What the diagram shows over the plain picture: the findings and the outline of the
+    /// first candidate group while the Diagnosis's evidence is held.
+    FindingsOverlay Overlay() const;
+    /// The report of the examination as it stands, dated `date`, without the diagram's picture,
+    /// which a face that can encode images adds.
+    ReportContent BuildReport(const std::string& date) const;
+
+    /// Calls `observer` after every operation from now on; the number ends that with
+    /// `Unsubscribe`.
+    std::size_t Subscribe(ExaminationObserver observer);
+    void Unsubscribe(std::size_t subscription);
+
+private:
+    void ChangeFindings(Findings changed);
+    void ResultsNoLongerHold();
+    void Notify(ExaminationChange change) const;
+
+    InnervationTable table_;
+    PlexusDiagram diagram_;
+    KnowledgeBaseIdentity identity_;
+    std::vector<Diagnostic> loadWarnings_;
+    std::string path_;
+    Findings findings_;
+    FindingsHistory history_;
+    std::optional<DiagnosisResults> results_;
+    std::vector<std::pair<std::size_t, ExaminationObserver>> observers_;
+    std::size_t nextSubscription_ = 0;
+};
+
+} // namespace tavrel

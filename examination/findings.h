@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace tavrel {
+
+/// One muscle sampled with the needle, as the lists show it. The grades, the sensory responses
+/// and the details of the examination will join the muscle here.
+struct NeedleFinding {
+    std::string muscle;
+    friend bool operator==(const NeedleFinding&, const NeedleFinding&) = default;
+};
+
+/// Which of the two finding lists.
+enum class FindingList { normal, abnormal };
+
+/// The examiner's two lists, in the order the entries were made. An entry may repeat and a
+/// muscle may be in both lists: the lists keep what was entered, and the engine weighs it.
+struct Findings {
+    std::vector<NeedleFinding> normal;
+    std::vector<NeedleFinding> abnormal;
+
+    std::vector<NeedleFinding>& List(FindingList list);
+    const std::vector<NeedleFinding>& List(FindingList list) const;
+    bool IsEmpty() const { return normal.empty() && abnormal.empty(); }
+    friend bool operator==(const Findings&, const Findings&) = default;
+};
+
+/// Normal for abnormal and abnormal for normal.
+FindingList OtherList(FindingList list);
+
+/// The muscles' names in the list's order, as the engine and the files take them.
+std::vector<std::string> MuscleNames(const std::vector<NeedleFinding>& list);
+
+/// Findings with the muscles `normal` and `abnormal`, in that order.
+Findings FindingsOf(
+    const std::vector<std::string>& normal, const std::vector<std::string>& abnormal);
+
+} // namespace tavrel

@@ -17,9 +17,9 @@ std::optional<Diagnostic> WithReportOutput(const std::function<std::optional<Dia
     return WithOffscreenApplication(write);
 }
 
-std::string DiagramPng(const PlexusDiagram& diagram)
+std::string DiagramPng(const PlexusDiagram& diagram, const FindingsOverlay& overlay)
 {
-    QImage picture = RenderFrame(diagram);
+    QImage picture = RenderFrame(diagram, overlay);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);

@@ -8,7 +8,6 @@
 #include "report/report_text.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QDate>
 #include <QFile>
@@ -24,16 +23,6 @@ namespace {
 std::string LocalPath(const QString& path)
 {
     return QFile::encodeName(path).toStdString();
-}
-
-std::string PngBytes(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (image.isNull() || !image.save(&buffer, "PNG"))
-        return {};
-    return bytes.toStdString();
 }
 
 // A file dialog of this window's kind: Qt's own, so that it looks alike everywhere.

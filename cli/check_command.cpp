@@ -1,5 +1,5 @@
 #include "cli/command.h"
-#include "cli/knowledge_base.h"
+#include "cli/open_examination.h"
 
 #include <iostream>
 #include <memory>
@@ -18,12 +18,11 @@ void PrintSummary(const InnervationTable& table)
 
 int RunCheck(const std::string& path)
 {
-    std::vector<Diagnostic> warnings;
-    auto table = LoadForCommand(path, &warnings);
-    if (!table)
+    auto examination = OpenExamination(path);
+    if (!examination)
         return exitRefused;
-    PrintSummary(*table);
-    for (const Diagnostic& warning : warnings)
+    PrintSummary(examination->Table());
+    for (const Diagnostic& warning : examination->LoadWarnings())
         std::cout << FormatWarning(warning) << '\n';
     return exitDone;
 }

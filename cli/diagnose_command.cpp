@@ -1,7 +1,7 @@
 #include "cli/command.h"
 #include "cli/findings_options.h"
 #include "cli/json_output.h"
-#include "cli/knowledge_base.h"
+#include "cli/open_examination.h"
 #include "diagnosis/localise_lesion.h"
 #include "diagnosis/result_text.h"
 
@@ -37,14 +37,12 @@ void PrintJson(const LesionSites& sites)
 
 int RunDiagnose(const DiagnoseRequest& request)
 {
-    auto table = LoadForDiagnosis(request.file);
-    if (!table)
+    auto examination = OpenExaminationForDiagnosis(request.file);
+    if (!examination || !EnterFindings(request.findings, *examination))
         return exitRefused;
-    auto findings = ResolveFindings(request.findings, request.file, *table);
-    if (!findings)
-        return exitRefused;
-
-    LesionSites sites = LocaliseLesion(*table, findings->normalMuscles, findings->abnormalMuscles);
+    // The knowledge base was accepted for diagnosis above, so the Diagnosis runs.
+    examination->Diagnose();
+    const LesionSites& sites = examination->Results()->sites;
     if (request.json)
         PrintJson(sites);
     else

@@ -1,7 +1,7 @@
 #include "cli/command.h"
 #include "cli/findings_options.h"
 #include "cli/json_output.h"
-#include "cli/knowledge_base.h"
+#include "cli/open_examination.h"
 #include "diagnosis/explain.h"
 #include "diagnosis/explain_wording.h"
 #include "diagnosis/result_text.h"
@@ -248,16 +248,13 @@ void WarnAboutMusclesInBothLists(const TableNames& names, const Explanation& exp
 
 int RunExplain(const ExplainRequest& request)
 {
-    auto table = LoadForDiagnosis(request.file);
-    if (!table)
+    auto examination = OpenExaminationForDiagnosis(request.file);
+    if (!examination || !EnterFindings(request.findings, *examination))
         return exitRefused;
-    auto findings = ResolveFindings(request.findings, request.file, *table);
-    if (!findings)
-        return exitRefused;
-
-    const Explanation explanation
-        = ExplainFindings(*table, findings->normalMuscles, findings->abnormalMuscles);
-    const TableNames names(*table);
+    // The knowledge base was accepted for diagnosis above, so the Diagnosis runs.
+    examination->Diagnose();
+    const Explanation& explanation = examination->Results()->evidence->explanation;
+    const TableNames names(examination->Table());
     WarnAboutMusclesInBothLists(names, explanation);
     if (request.json) {
         PrintJson(names, explanation);

@@ -1,9 +1,6 @@
 #include "cli/findings_options.h"
 
 #include "knowledge/normalise_name.h"
-#include "report/examination_check.h"
-#include "report/examination_file.h"
-#include "report/knowledge_base_identity.h"
 
 #include <iostream>
 #include <set>
@@ -35,38 +32,32 @@ CLI::Option* AddMuscleOption(CLI::App& command, const std::string& name,
 
 // Names the table lacks still reach the engine, which lets them shape the branch-level phrase;
 // a typing mistake is the likelier cause, so say so.
-void WarnAboutNamesNotInTable(
-    const InnervationTable& table, const std::string& knowledgeBasePath, const Findings& findings)
+void WarnAboutNamesNotInTable(const ExaminationModel& examination)
 {
     std::set<std::string_view> warned;
-    for (const auto* list : {&findings.normalMuscles, &findings.abnormalMuscles}) {
-        for (const std::string& name : *list) {
-            if (table.MuscleIndexOf(name) >= 0 || !warned.insert(name).second)
+    const Findings& findings = examination.CurrentFindings();
+    for (const auto* list : {&findings.normal, &findings.abnormal}) {
+        for (const NeedleFinding& entry : *list) {
+            if (examination.Table().MuscleIndexOf(entry.muscle) >= 0
+                || !warned.insert(entry.muscle).second)
                 continue;
-            std::cerr << "tavrel-cli: warning: \"" << name << "\" is not a muscle of "
-                      << knowledgeBasePath << '\n';
+            std::cerr << "tavrel-cli: warning: \"" << entry.muscle << "\" is not a muscle of "
+                      << examination.KnowledgeBasePath() << '\n';
         }
     }
 }
 
 // The lists of the examination file, with the window's warning when they do not fit the table.
-std::optional<Findings> ReadFindings(
-    const std::string& path, const std::string& knowledgeBasePath, const InnervationTable& table)
+bool OpenFindingsFile(const std::string& path, ExaminationModel& examination)
 {
-    ExaminationFile examination;
-    KnowledgeBaseIdentity identity;
-    auto error = ReadExaminationFile(examination, path);
-    if (!error)
-        error = IdentifyKnowledgeBase(knowledgeBasePath, identity);
-    if (error) {
-        std::cerr << FormatError(*error) << '\n';
-        return std::nullopt;
+    OpenedFindings opened = examination.OpenFindings(path);
+    if (opened.refusal) {
+        std::cerr << FormatError(*opened.refusal) << '\n';
+        return false;
     }
-    ExaminationMismatch mismatch = CheckExamination(examination, identity.fingerprint, table);
-    if (!mismatch.empty())
-        std::cerr << "tavrel-cli: warning: " << path << ": "
-                  << MismatchWarning(examination, mismatch) << '\n';
-    return Findings{std::move(examination.normalMuscles), std::move(examination.abnormalMuscles)};
+    if (!opened.mismatchWarning.empty())
+        std::cerr << "tavrel-cli: warning: " << path << ": " << opened.mismatchWarning << '\n';
+    return true;
 }
 
 } // namespace
@@ -87,14 +78,16 @@ void AddFindingsOptions(CLI::App& command, FindingsArguments& arguments, bool wi
         ->excludes(abnormal);
 }
 
-std::optional<Findings> ResolveFindings(const FindingsArguments& arguments,
-    const std::string& knowledgeBasePath, const InnervationTable& table)
+bool EnterFindings(const FindingsArguments& arguments, ExaminationModel& examination)
 {
     if (!arguments.findingsFile.empty())
-        return ReadFindings(arguments.findingsFile, knowledgeBasePath, table);
-    Findings findings{arguments.normalMuscles, arguments.abnormalMuscles};
-    WarnAboutNamesNotInTable(table, knowledgeBasePath, findings);
-    return findings;
+        return OpenFindingsFile(arguments.findingsFile, examination);
+    for (const std::string& muscle : arguments.normalMuscles)
+        examination.Add(FindingList::normal, muscle);
+    for (const std::string& muscle : arguments.abnormalMuscles)
+        examination.Add(FindingList::abnormal, muscle);
+    WarnAboutNamesNotInTable(examination);
+    return true;
 }
 
 } // namespace tavrel::cli

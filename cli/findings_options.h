@@ -3,10 +3,9 @@
 // The finding lists of a command: named with --normal and --abnormal, or read from an
 // examination file with --findings, as the window's "Open findings..." reads it.
 
-#include "knowledge/innervation_table.h"
+#include "examination/examination_model.h"
 
 #include <CLI/CLI.hpp>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,21 +18,15 @@ struct FindingsArguments {
     std::string findingsFile; ///< empty unless --findings was given
 };
 
-/// The two lists, in order.
-struct Findings {
-    std::vector<std::string> normalMuscles;
-    std::vector<std::string> abnormalMuscles;
-};
-
 /// Declares --normal NAME..., --abnormal NAME... and, when `withFile`, --findings EXAM.json,
 /// which excludes the other two.
 void AddFindingsOptions(CLI::App& command, FindingsArguments& arguments, bool withFile = true);
 
-/// The lists to work on: as named, or read from the examination file. Warns on standard error
-/// about listed names that `table` lacks and, for an examination file, when it was saved with
-/// another knowledge base than `knowledgeBasePath`, in the window's words. Prints the error and
-/// returns nullopt when the examination file or the knowledge base cannot be read.
-std::optional<Findings> ResolveFindings(const FindingsArguments& arguments,
-    const std::string& knowledgeBasePath, const InnervationTable& table);
+/// Enters the findings into `examination`: the names as given, or the lists of the examination
+/// file, as the window's "Open findings..." reads them. Warns on standard error about listed
+/// names that the knowledge base lacks and, for an examination file, when it was saved with
+/// another knowledge base, in the window's words. Prints the error and returns false when the
+/// examination file cannot be read; the lists are then as they were.
+bool EnterFindings(const FindingsArguments& arguments, ExaminationModel& examination);
 
 } // namespace tavrel::cli

@@ -1,7 +1,7 @@
 #include "cli/command.h"
 #include "cli/frame_argument.h"
 #include "cli/json_output.h"
-#include "cli/knowledge_base.h"
+#include "cli/open_examination.h"
 
 #include <iostream>
 #include <memory>
@@ -90,23 +90,23 @@ Json DiagramJson(const PlexusDiagram& diagram)
     };
 }
 
-Json KnowledgeBaseJson(const LoadedKnowledgeBase& loaded)
+Json KnowledgeBaseJson(const InnervationTable& table, const PlexusDiagram& diagram)
 {
     return {
-        {"columns", ColumnsJson(loaded.table.columns)},
-        {"columnValues", loaded.table.columnValues},
-        {"rows", RowsJson(loaded.table.rows)},
-        {"muscleRecords", RowsJson(loaded.table.muscleRecords)},
-        {"diagram", DiagramJson(loaded.diagram)},
+        {"columns", ColumnsJson(table.columns)},
+        {"columnValues", table.columnValues},
+        {"rows", RowsJson(table.rows)},
+        {"muscleRecords", RowsJson(table.muscleRecords)},
+        {"diagram", DiagramJson(diagram)},
     };
 }
 
 int RunInspect(const InspectRequest& request)
 {
-    auto loaded = LoadKnowledgeBaseForCommand(request.path, request.frame);
-    if (!loaded)
+    auto examination = OpenExamination(request.path, request.frame);
+    if (!examination)
         return exitRefused;
-    WriteJson(std::cout, KnowledgeBaseJson(*loaded));
+    WriteJson(std::cout, KnowledgeBaseJson(examination->Table(), examination->Diagram()));
     return exitDone;
 }
 

@@ -1,10 +1,8 @@
 #include "cli/command.h"
 #include "cli/findings_options.h"
 #include "cli/frame_argument.h"
-#include "cli/knowledge_base.h"
+#include "cli/open_examination.h"
 #include "cli/png_output.h"
-#include "diagnosis/explain.h"
-#include "render/candidate_outline.h"
 #include "render/findings_overlay.h"
 #include "render/svg_canvas.h"
 #include "report/whole_file.h"
@@ -84,24 +82,20 @@ std::optional<std::string> WritePicture(
 
 int RunRender(const RenderRequest& request)
 {
-    auto loaded = LoadKnowledgeBaseForCommand(request.path, request.frame);
-    if (!loaded)
-        return exitRefused;
-    auto findings = ResolveFindings(request.findings, request.path, loaded->table);
-    if (!findings)
+    auto examination = OpenExamination(request.path, request.frame);
+    if (!examination || !EnterFindings(request.findings, *examination))
         return exitRefused;
     // As the window shows it after Diagnosis: the findings, and the first candidate group
-    // outlined. Without findings the overlay is empty and the picture is the plain diagram.
-    FindingsOverlay overlay = CandidateOutline(loaded->table,
-        ExplainFindings(loaded->table, findings->normalMuscles, findings->abnormalMuscles));
-    overlay.normal = findings->normalMuscles;
-    overlay.abnormal = findings->abnormalMuscles;
-    if (auto error = WritePicture(loaded->diagram, overlay, request.output)) {
+    // outlined. A knowledge base the engine cannot work on gets the findings alone; without
+    // findings the overlay is empty and the picture is the plain diagram.
+    examination->Diagnose();
+    const PlexusDiagram& diagram = examination->Diagram();
+    if (auto error = WritePicture(diagram, examination->Overlay(), request.output)) {
         std::cerr << "tavrel-cli: error: " << *error << '\n';
         return exitRefused;
     }
-    std::cout << "wrote " << request.output << " (" << loaded->diagram.frameRect.Width() << 'x'
-              << loaded->diagram.frameRect.Height() << " pixels)\n";
+    std::cout << "wrote " << request.output << " (" << diagram.frameRect.Width() << 'x'
+              << diagram.frameRect.Height() << " pixels)\n";
     return exitDone;
 }
 

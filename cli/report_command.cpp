@@ -1,11 +1,7 @@
 #include "cli/command.h"
 #include "cli/findings_options.h"
-#include "cli/knowledge_base.h"
+#include "cli/open_examination.h"
 #include "cli/report_output.h"
-#include "diagnosis/localise_lesion.h"
-#include "diagnosis/result_text.h"
-#include "report/examined_muscles.h"
-#include "report/knowledge_base_identity.h"
 #include "report/report_text.h"
 
 #include <ctime>
@@ -60,66 +56,39 @@ std::string Today()
     return text;
 }
 
-// Text needs nothing of Qt; HTML and PDF hold the diagram, which Qt draws.
+// Text needs nothing of Qt; HTML and PDF hold the diagram with the findings on it, which Qt
+// draws.
 std::optional<Diagnostic> WriteReport(
-    ReportContent& content, const PlexusDiagram& diagram, const std::string& output)
+    ReportContent& content, const ExaminationModel& examination, const std::string& output)
 {
+    const auto drawDiagram
+        = [&] { content.diagramPng = DiagramPng(examination.Diagram(), examination.Overlay()); };
     switch (*FormatOf(output)) {
     case ReportFormat::text:
         return WriteReportFile(PlainTextReport(content), output);
     case ReportFormat::html:
         return WithReportOutput([&] {
-            content.diagramPng = DiagramPng(diagram);
+            drawDiagram();
             return WriteReportFile(HtmlReport(content), output);
         });
     case ReportFormat::pdf:
         return WithReportOutput([&] {
-            content.diagramPng = DiagramPng(diagram);
+            drawDiagram();
             return WritePdfFile(content, output);
         });
     }
     return std::nullopt;
 }
 
-// The report's content as the window gathers it after a Diagnosis.
-std::optional<ReportContent> GatherContent(
-    const ReportRequest& request, const InnervationTable& table, const Findings& findings)
-{
-    KnowledgeBaseIdentity identity;
-    if (auto error = IdentifyKnowledgeBase(request.path, identity)) {
-        std::cerr << FormatError(*error) << '\n';
-        return std::nullopt;
-    }
-    std::vector<std::string> impression;
-    std::vector<std::string> others;
-    LocaliseLesion(table, findings.normalMuscles, findings.abnormalMuscles, impression, others);
-
-    ReportContent content;
-    content.knowledgeBaseName = identity.fileName;
-    content.knowledgeBaseDescription = identity.description;
-    content.date = request.date.empty() ? Today() : request.date;
-    content.muscles = ExaminedMuscles(table, findings.normalMuscles, findings.abnormalMuscles);
-    content.impressionText = JoinResultText(impression);
-    content.othersText = JoinResultText(others);
-    return content;
-}
-
 int RunReport(const ReportRequest& request)
 {
-    auto loaded = LoadKnowledgeBaseForCommand(request.path);
-    if (!loaded)
+    auto examination = OpenExaminationForDiagnosis(request.path);
+    if (!examination || !EnterFindings(request.findings, *examination))
         return exitRefused;
-    if (auto reason = WhyTableCannotBeDiagnosed(loaded->table)) {
-        std::cerr << FormatError({request.path, 0, *reason}) << '\n';
-        return exitRefused;
-    }
-    auto findings = ResolveFindings(request.findings, request.path, loaded->table);
-    if (!findings)
-        return exitRefused;
-    auto content = GatherContent(request, loaded->table, *findings);
-    if (!content)
-        return exitRefused;
-    if (auto error = WriteReport(*content, loaded->diagram, request.output)) {
+    // The knowledge base was accepted for diagnosis above, so the Diagnosis runs.
+    examination->Diagnose();
+    ReportContent content = examination->BuildReport(request.date.empty() ? Today() : request.date);
+    if (auto error = WriteReport(content, *examination, request.output)) {
         std::cerr << FormatError(*error) << '\n';
         return exitRefused;
     }

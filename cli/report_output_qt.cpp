@@ -15,9 +15,9 @@ std::optional<Diagnostic> WithReportOutput(const std::function<std::optional<Dia
     return WithOffscreenApplication(write);
 }
 
-std::string DiagramPng(const PlexusDiagram& diagram)
+std::string DiagramPng(const PlexusDiagram& diagram, const FindingsOverlay& overlay)
 {
-    return PngBytes(RenderFrame(diagram));
+    return PngBytes(RenderFrame(diagram, overlay));
 }
 
 std::optional<Diagnostic> WritePdfFile(const ReportContent& content, const std::string& path)

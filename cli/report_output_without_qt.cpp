@@ -14,7 +14,7 @@ std::optional<Diagnostic> WithReportOutput(const std::function<std::optional<Dia
     return write();
 }
 
-std::string DiagramPng(const PlexusDiagram&)
+std::string DiagramPng(const PlexusDiagram&, const FindingsOverlay&)
 {
     return {};
 }

@@ -1,8 +1,6 @@
 #include "cli/command.h"
 #include "cli/findings_options.h"
-#include "cli/knowledge_base.h"
-#include "report/examination_file.h"
-#include "report/knowledge_base_identity.h"
+#include "cli/open_examination.h"
 
 #include <iostream>
 #include <memory>
@@ -19,23 +17,16 @@ struct SaveFindingsRequest {
 
 int RunSaveFindings(const SaveFindingsRequest& request)
 {
-    auto table = LoadForCommand(request.path);
-    if (!table)
+    auto examination = OpenExamination(request.path);
+    if (!examination || !EnterFindings(request.findings, *examination))
         return exitRefused;
-    auto findings = ResolveFindings(request.findings, request.path, *table);
-    KnowledgeBaseIdentity identity;
-    auto error = IdentifyKnowledgeBase(request.path, identity);
-    if (!error) {
-        ExaminationFile examination{identity.fileName, identity.fingerprint,
-            findings->normalMuscles, findings->abnormalMuscles};
-        error = WriteExaminationFile(examination, request.output);
-    }
-    if (error) {
+    if (auto error = examination->SaveFindings(request.output)) {
         std::cerr << FormatError(*error) << '\n';
         return exitRefused;
     }
-    std::cout << "wrote " << request.output << " (" << findings->normalMuscles.size() << " normal, "
-              << findings->abnormalMuscles.size() << " abnormal)\n";
+    const Findings& findings = examination->CurrentFindings();
+    std::cout << "wrote " << request.output << " (" << findings.normal.size() << " normal, "
+              << findings.abnormal.size() << " abnormal)\n";
     return exitDone;
 }
 

@@ -16,8 +16,9 @@ enum class SiteWording : std::uint8_t {
 /// One implicated structure of a localisation.
 struct LocalisedSite {
     std::int32_t structure = -1; ///< index in `columnValues`
-    std::int32_t column
-        = -1; ///< index in `columns` of the first column listing the value; -1 if none
+    /// Index in `columns` of the first column that lists the value, or -1 when none does (only
+    /// in a table put together by hand).
+    std::int32_t column = -1;
     SiteWording wording = SiteWording::plain;
     friend bool operator==(const LocalisedSite&, const LocalisedSite&) = default;
 };

@@ -38,14 +38,13 @@ bool ReadTable(benchmark::State& state, const std::string& text, tavrel::Innerva
     return true;
 }
 
-// The lists are copied inside the loop, as every load hands the builder its own copies.
 void BuildFromTable(benchmark::State& state, const tavrel::InnervationTable& table)
 {
     tavrel::PlexusDiagram diagram;
     diagram.frameRect = tavrel::normalPictureFrame;
     for (auto _ : state) {
         tavrel::BuildDiagram(diagram, table.rows, table.columns, table.columnValues);
-        benchmark::DoNotOptimize(diagram.nodes.data());
+        benchmark::DoNotOptimize(diagram.graph.nodes.data());
     }
 }
 

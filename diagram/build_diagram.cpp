@@ -75,4 +75,10 @@ void BuildDiagram(PlexusDiagram& diagram, const ContentRows& rows,
         requestRepaint();
 }
 
+void RelayOutDiagram(PlexusDiagram& diagram, FrameRect frame)
+{
+    diagram.frameRect = frame;
+    diagram.layout = LayOutDiagram(diagram.graph, frame, diagram.style.font.height);
+}
+
 } // namespace tavrel

@@ -24,4 +24,8 @@ void BuildDiagram(PlexusDiagram& diagram, const ContentRows& rows,
     const std::vector<HeaderColumn>& columns, const std::vector<std::string>& columnValues,
     const std::function<void()>& requestRepaint = {});
 
+/// Lays `diagram`'s graph out again in `frame`, which becomes its `frameRect`: what a build in
+/// `frame` would give, without the rows. The graph, the style and `built` stay as they are.
+void RelayOutDiagram(PlexusDiagram& diagram, FrameRect frame);
+
 } // namespace tavrel

@@ -3,6 +3,7 @@
 #include "diagnosis/explain.h"
 #include "diagnosis/localise_lesion.h"
 #include "diagnosis/result_text.h"
+#include "diagram/build_diagram.h"
 #include "diagram/knowledge_base_loader.h"
 #include "knowledge/diagnostic.h"
 #include "knowledge/innervation_table.h"
@@ -252,6 +253,15 @@ void CheckReloadGivesTheSame(const Loaded& loaded, std::string_view bytes)
     Require(again.diagram == loaded.diagram, "a reload gives the same diagram");
 }
 
+// A diagram built in another frame and laid out again in the frame of `loaded` is the one
+// built there.
+void CheckRelayoutGivesTheBuild(const PlexusDiagram& builtElsewhere, const Loaded& loaded)
+{
+    PlexusDiagram relaid = builtElsewhere;
+    RelayOutDiagram(relaid, loaded.diagram.frameRect);
+    Require(relaid == loaded.diagram, "a relayout gives what a build in the new frame gives");
+}
+
 // The text after the last contents end tag: the reader never looks at it, so it is free to
 // steer the finding lists.
 std::string_view ChoicesOf(std::string_view bytes)
@@ -317,6 +327,7 @@ RoadReport RunWholeRoad(std::string_view bytes)
     RoadReport report;
     static const std::array<Loaded, frames.size()> examples
         = {ExampleIn(frames[0]), ExampleIn(frames[1]), ExampleIn(frames[2])};
+    PlexusDiagram builtInFirstFrame;
     for (const FrameRect& frame : frames) {
         Loaded loaded = examples[static_cast<std::size_t>(&frame - frames.data())];
         const Loaded before = loaded;
@@ -338,8 +349,12 @@ RoadReport RunWholeRoad(std::string_view bytes)
         report.rows = loaded.table.rows.size();
         report.muscles = loaded.table.muscleRecords.size();
         report.nodes = loaded.diagram.graph.nodes.size();
-        if (&frame == &frames.front())
+        if (&frame == &frames.front()) {
             CheckReloadGivesTheSame(loaded, bytes);
+            builtInFirstFrame = loaded.diagram;
+        } else {
+            CheckRelayoutGivesTheBuild(builtInFirstFrame, loaded);
+        }
         report.primitives = PaintTwice(loaded.diagram);
         PaintFindings(loaded.diagram, loaded.table, ChoicesOf(bytes));
         report.picks = PickAtGrid(loaded);

@@ -9,7 +9,7 @@
 
 namespace tavrel::app {
 
-DiagramFrame::DiagramFrame(PlexusDiagram& diagram, QSize preferredSize, QWidget* parent)
+DiagramFrame::DiagramFrame(const PlexusDiagram& diagram, QSize preferredSize, QWidget* parent)
     : QWidget(parent)
     , diagram_(diagram)
     , preferredSize_(preferredSize)

@@ -24,7 +24,7 @@ public:
     /// The tooltip for the point (x, y) of the frame; nothing when no label is there.
     using TooltipSource = std::function<std::optional<std::string>(int x, int y)>;
 
-    DiagramFrame(PlexusDiagram& diagram, QSize preferredSize, QWidget* parent);
+    DiagramFrame(const PlexusDiagram& diagram, QSize preferredSize, QWidget* parent);
 
     QSize sizeHint() const override { return preferredSize_; }
 
@@ -47,8 +47,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Painting writes the nodes' scratch offsets only; the diagram itself stays the dialog's.
-    PlexusDiagram& diagram_;
+    // The dialog's diagram, which painting only reads.
+    const PlexusDiagram& diagram_;
     QSize preferredSize_;
     FindingsOverlay overlay_;
     bool overlayShown_ = true;

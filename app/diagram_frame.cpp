@@ -61,10 +61,10 @@ void DiagramFrame::paintEvent(QPaintEvent*)
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     QtCanvas canvas(painter);
     PaintContent(canvas);
-    const std::int32_t chosen = diagram_.FindMuscle(selectedMuscle_);
+    const std::int32_t chosen = diagram_.graph.FindMuscle(selectedMuscle_);
     if (!diagram_.built || selectedMuscle_.empty() || chosen < 0)
         return;
-    const Rect& box = diagram_.Node(chosen).box;
+    const Rect& box = diagram_.layout.Node(chosen).box;
     painter.setPen(QPen(QColor(0, 90, 255), 2, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRect(QPoint(box.left, box.top), QPoint(box.right - 1, box.bottom - 1)));

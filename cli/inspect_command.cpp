@@ -51,23 +51,23 @@ Json BundlesJson(const std::vector<LineBundle>& bundles)
 }
 
 // The one place that knows a node's fields.
-Json NodeJson(const DiagramNode& node)
+Json NodeJson(const DiagramNode& node, const NodeGeometry& geometry)
 {
     return {
         {"name", node.name},
         {"annotation", node.annotation},
-        {"anchorX", node.anchor.x},
-        {"anchorY", node.anchor.y},
-        {"labelCentreX", node.labelCentre.x},
-        {"labelCentreY", node.labelCentre.y},
-        {"boxLeft", node.box.left},
-        {"boxTop", node.box.top},
-        {"boxRight", node.box.right},
-        {"boxBottom", node.box.bottom},
-        {"labelLeft", node.label.left},
-        {"labelTop", node.label.top},
-        {"labelRight", node.label.right},
-        {"labelBottom", node.label.bottom},
+        {"anchorX", geometry.anchor.x},
+        {"anchorY", geometry.anchor.y},
+        {"labelCentreX", geometry.labelCentre.x},
+        {"labelCentreY", geometry.labelCentre.y},
+        {"boxLeft", geometry.box.left},
+        {"boxTop", geometry.box.top},
+        {"boxRight", geometry.box.right},
+        {"boxBottom", geometry.box.bottom},
+        {"labelLeft", geometry.label.left},
+        {"labelTop", geometry.label.top},
+        {"labelRight", geometry.label.right},
+        {"labelBottom", geometry.label.bottom},
         {"muscles", node.muscles},
         {"branches", node.branches},
         {"isBranch", node.isBranch},
@@ -79,13 +79,13 @@ Json NodeJson(const DiagramNode& node)
 Json DiagramJson(const PlexusDiagram& diagram)
 {
     Json nodes = Json::array();
-    for (const DiagramNode& node : diagram.nodes)
-        nodes.push_back(NodeJson(node));
+    for (std::size_t node = 0; node < diagram.graph.nodes.size(); ++node)
+        nodes.push_back(NodeJson(diagram.graph.nodes[node], diagram.layout.nodes[node]));
     return {
         {"frameWidth", diagram.frameRect.Width()},
         {"frameHeight", diagram.frameRect.Height()},
-        {"columnStarts", diagram.columnStarts},
-        {"interosseousNode", diagram.interosseousNode},
+        {"columnStarts", diagram.graph.columnStarts},
+        {"interosseousNode", diagram.graph.interosseousNode},
         {"nodes", std::move(nodes)},
     };
 }

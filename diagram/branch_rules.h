@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagram/plexus_diagram.h"
+#include "diagram/diagram_graph.h"
 #include "knowledge/nerve_names.h"
 
 #include <cstdint>
@@ -14,9 +14,9 @@ namespace tavrel {
 /// first node named "MEDIAN", is taken out of every bundle's members and is remembered in
 /// `interosseousNode`. Without that node `interosseousNode` stays -1; without "MEDIAN" the
 /// node is still taken out of the members but hangs from no nerve.
-void ApplyBranchRules(PlexusDiagram& diagram);
+void ApplyBranchRules(DiagramGraph& graph);
 
-/// The level-1 nodes that are not side branches, in node order: the rows of the diagram.
-std::vector<std::int32_t> MainNerves(const PlexusDiagram& diagram);
+/// The level-1 nodes that are not side branches, in node order: the rows of the graph.
+std::vector<std::int32_t> MainNerves(const DiagramGraph& graph);
 
 } // namespace tavrel

@@ -13,60 +13,72 @@ namespace tavrel {
 
 namespace {
 
-void StoreLists(PlexusDiagram& diagram, std::vector<HeaderColumn> columns,
-    std::vector<std::string> columnValues)
-{
-    diagram.columns = std::move(columns);
-    diagram.columnValues = std::move(columnValues);
-}
-
 // Only columns with values form a level, so no level is empty.
-void ComputeColumnStarts(PlexusDiagram& diagram)
+std::vector<std::int32_t> ColumnStarts(const std::vector<HeaderColumn>& columns,
+    [[maybe_unused]] const std::vector<std::string>& columnValues)
 {
-    diagram.columnStarts.clear();
-    diagram.columnStarts.push_back(0);
+    std::vector<std::int32_t> starts{0};
     std::int32_t total = 0;
-    for (std::size_t column = 1; column < diagram.columns.size(); ++column) {
-        const auto& values = diagram.columns[column].values;
+    for (std::size_t column = 1; column < columns.size(); ++column) {
+        const auto& values = columns[column].values;
         if (values.empty())
             continue;
         total += static_cast<std::int32_t>(values.size());
-        diagram.columnStarts.push_back(total);
+        starts.push_back(total);
     }
-    assert(static_cast<std::size_t>(total) == diagram.columnValues.size()
+    assert(static_cast<std::size_t>(total) == columnValues.size()
         && "columnValues must be the values of the columns after the first");
+    return starts;
 }
 
-void CreateNodes(PlexusDiagram& diagram)
+std::vector<std::string> MuscleNames(const std::vector<HeaderColumn>& columns)
 {
-    auto count = diagram.MuscleCount() + diagram.columnStarts.back();
-    diagram.nodes.clear();
-    diagram.nodes.resize(static_cast<std::size_t>(count));
-    // A file without the interosseous nerve must not keep the node of the previous one.
-    diagram.interosseousNode = -1;
+    if (columns.empty())
+        return {};
+    return columns.front().values;
+}
+
+void CreateNodes(DiagramGraph& graph)
+{
+    auto count = graph.MuscleCount() + graph.columnStarts.back();
+    graph.nodes.resize(static_cast<std::size_t>(count));
 }
 
 } // namespace
 
+DiagramGraph BuildDiagramGraph(const ContentRows& rows, const std::vector<HeaderColumn>& columns,
+    const std::vector<std::string>& columnValues)
+{
+    DiagramGraph graph;
+    graph.muscleNames = MuscleNames(columns);
+    graph.columnStarts = ColumnStarts(columns, columnValues);
+    CreateNodes(graph);
+    NameNodes(graph, columnValues);
+    LinkRows(graph, rows);
+    CollectLevel1Muscles(graph);
+    NormaliseBranches(graph);
+    SortDiagramLists(graph);
+    ApplyBranchRules(graph);
+    ComputeBundleWeights(graph);
+    return graph;
+}
+
 void BuildDiagram(PlexusDiagram& diagram, const ContentRows& rows,
-    std::vector<HeaderColumn> columns, std::vector<std::string> columnValues,
+    const std::vector<HeaderColumn>& columns, const std::vector<std::string>& columnValues,
     const std::function<void()>& requestRepaint)
 {
-    StoreLists(diagram, std::move(columns), std::move(columnValues));
-    ComputeColumnStarts(diagram);
-    ProvideBundleColours(diagram);
-    CreateNodes(diagram);
-    NameNodes(diagram);
-    LinkRows(diagram, rows);
-    CollectLevel1Muscles(diagram);
-    NormaliseBranches(diagram);
-    SortDiagramLists(diagram);
-    ApplyBranchRules(diagram);
-    ComputeBundleWeights(diagram);
-    LayOutDiagram(diagram);
+    diagram.graph = BuildDiagramGraph(rows, columns, columnValues);
+    ProvideBundleColours(diagram.style, diagram.graph);
+    diagram.layout = LayOutDiagram(diagram.graph, diagram.frameRect, diagram.style.font.height);
     diagram.built = true;
     if (requestRepaint)
         requestRepaint();
+}
+
+void RelayOutDiagram(PlexusDiagram& diagram, FrameRect frame)
+{
+    diagram.frameRect = frame;
+    diagram.layout = LayOutDiagram(diagram.graph, frame, diagram.style.font.height);
 }
 
 } // namespace tavrel

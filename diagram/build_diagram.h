@@ -9,14 +9,23 @@
 
 namespace tavrel {
 
-/// Rebuilds `diagram` from empty out of a knowledge base's three lists: one node per muscle and
-/// per value, the bundles of lines between them in a fixed order, the main-nerve and branch
-/// rules, the weights, and the geometry in `diagram.frameRect`; then marks it built and calls
-/// `requestRepaint` when given. The lists must come from a table the reader accepted; the
-/// diagram keeps the columns and values but not the rows. Nothing of a previous build survives
-/// except `frameRect` and the style.
+/// The graph of a knowledge base's three lists: one node per muscle and per value, the bundles
+/// of lines between them in a fixed order, the main-nerve and branch rules and the weights.
+/// The lists must come from a table the reader accepted; the graph keeps the muscle names and
+/// the values as node names, but not the rows.
+DiagramGraph BuildDiagramGraph(const ContentRows& rows, const std::vector<HeaderColumn>& columns,
+    const std::vector<std::string>& columnValues);
+
+/// Rebuilds `diagram` from empty out of a knowledge base's three lists: its graph, the bundle
+/// colours its style needs, and its layout in `diagram.frameRect`; then marks it built and
+/// calls `requestRepaint` when given. Nothing of a previous build survives except `frameRect`
+/// and the style.
 void BuildDiagram(PlexusDiagram& diagram, const ContentRows& rows,
-    std::vector<HeaderColumn> columns, std::vector<std::string> columnValues,
+    const std::vector<HeaderColumn>& columns, const std::vector<std::string>& columnValues,
     const std::function<void()>& requestRepaint = {});
+
+/// Lays `diagram`'s graph out again in `frame`, which becomes its `frameRect`: what a build in
+/// `frame` would give, without the rows. The graph, the style and `built` stay as they are.
+void RelayOutDiagram(PlexusDiagram& diagram, FrameRect frame);
 
 } // namespace tavrel

@@ -9,12 +9,12 @@ namespace {
 constexpr std::size_t hueCount = 18;
 constexpr std::int32_t brightnessLevels = 160;
 
-std::size_t LastLevelSize(const PlexusDiagram& diagram)
+std::size_t LastLevelSize(const DiagramGraph& graph)
 {
-    auto levels = diagram.LevelCount();
+    auto levels = graph.LevelCount();
     if (levels < 1)
         return 0;
-    return static_cast<std::size_t>(diagram.LevelEnd(levels) - diagram.LevelBegin(levels));
+    return static_cast<std::size_t>(graph.LevelEnd(levels) - graph.LevelBegin(levels));
 }
 
 } // namespace
@@ -47,10 +47,10 @@ Colour ExtraColour(std::size_t extra)
     }
 }
 
-void ProvideBundleColours(PlexusDiagram& diagram)
+void ProvideBundleColours(DiagramStyle& style, const DiagramGraph& graph)
 {
-    std::vector<Colour>& colours = diagram.style.colours;
-    std::size_t wanted = std::max(standardColours.size(), LastLevelSize(diagram));
+    std::vector<Colour>& colours = style.colours;
+    std::size_t wanted = std::max(standardColours.size(), LastLevelSize(graph));
     if (colours.size() > wanted)
         colours.resize(wanted);
     while (colours.size() < wanted) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "diagram/plexus_diagram.h"
+#include "diagram/diagram_graph.h"
+#include "diagram/diagram_style.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,9 +16,9 @@ namespace tavrel {
 /// are distinct.
 Colour ExtraColour(std::size_t extra);
 
-/// Makes `colours` hold one colour per value of the last level and no more, but at least the
-/// seven standard ones: the colours up to the seventh stay as they are, further ones come from
-/// `ExtraColour`, and those of a larger previous knowledge base are dropped.
-void ProvideBundleColours(PlexusDiagram& diagram);
+/// Makes `style.colours` hold one colour per value of `graph`'s last level and no more, but at
+/// least the seven standard ones: the colours up to the seventh stay as they are, further ones come
+/// from `ExtraColour`, and those of a larger previous knowledge base are dropped.
+void ProvideBundleColours(DiagramStyle& style, const DiagramGraph& graph);
 
 } // namespace tavrel

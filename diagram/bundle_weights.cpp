@@ -9,10 +9,10 @@ namespace tavrel {
 
 namespace {
 
-void WeighMuscles(PlexusDiagram& diagram, std::size_t muscleCount)
+void WeighMuscles(DiagramGraph& graph, std::size_t muscleCount)
 {
     for (std::size_t muscle = 0; muscle < muscleCount; ++muscle) {
-        DiagramNode& node = diagram.nodes[muscle];
+        DiagramNode& node = graph.nodes[muscle];
         for (LineBundle& bundle : node.bundles)
             bundle.weight = 1;
         node.weight = Narrow(static_cast<Wide>(node.bundles.size()));
@@ -25,13 +25,13 @@ void WeighMuscles(PlexusDiagram& diagram, std::size_t muscleCount)
 // muscle rather than one per row.
 class MuscleKeys {
 public:
-    MuscleKeys(const PlexusDiagram& diagram, std::size_t muscleCount)
+    MuscleKeys(const DiagramGraph& graph, std::size_t muscleCount)
     {
         starts_.reserve(muscleCount + 1);
         starts_.push_back(0);
         for (std::size_t muscle = 0; muscle < muscleCount; ++muscle) {
             const std::size_t first = keys_.size();
-            for (const LineBundle& bundle : diagram.nodes[muscle].bundles) {
+            for (const LineBundle& bundle : graph.nodes[muscle].bundles) {
                 if (keys_.size() == first || keys_.back() != bundle.key)
                     keys_.push_back(bundle.key);
             }
@@ -55,20 +55,20 @@ private:
 
 // Members lie at shallower levels, which have lower indices, so their weights are final. A
 // muscle's bundles all weigh 1.
-Wide WeighBundle(const PlexusDiagram& diagram, const MuscleKeys& muscleKeys,
-    const BundleIndex& index, const LineBundle& bundle)
+Wide WeighBundle(const DiagramGraph& graph, const MuscleKeys& muscleKeys, const BundleIndex& index,
+    const LineBundle& bundle)
 {
-    const auto muscleCount = static_cast<std::size_t>(diagram.MuscleCount());
+    const auto muscleCount = static_cast<std::size_t>(graph.MuscleCount());
     Wide weight = 0;
     for (std::int32_t member : bundle.members) {
-        if (member < 0 || static_cast<std::size_t>(member) >= diagram.nodes.size())
+        if (member < 0 || static_cast<std::size_t>(member) >= graph.nodes.size())
             continue;
         if (static_cast<std::size_t>(member) < muscleCount) {
             weight += muscleKeys.Has(static_cast<std::size_t>(member), bundle.key) ? 1 : 0;
             continue;
         }
-        const auto& memberBundles = diagram.Node(member).bundles;
-        auto position = static_cast<std::size_t>(index.Find(diagram, member, bundle.key));
+        const auto& memberBundles = graph.Node(member).bundles;
+        auto position = static_cast<std::size_t>(index.Find(graph, member, bundle.key));
         if (position < memberBundles.size())
             weight += memberBundles[position].weight;
     }
@@ -77,18 +77,17 @@ Wide WeighBundle(const PlexusDiagram& diagram, const MuscleKeys& muscleKeys,
 
 } // namespace
 
-void ComputeBundleWeights(PlexusDiagram& diagram)
+void ComputeBundleWeights(DiagramGraph& graph)
 {
-    auto muscleCount
-        = std::min(static_cast<std::size_t>(diagram.MuscleCount()), diagram.nodes.size());
-    WeighMuscles(diagram, muscleCount);
-    const MuscleKeys muscleKeys(diagram, muscleCount);
-    const BundleIndex index(diagram, muscleCount);
-    for (std::size_t node = muscleCount; node < diagram.nodes.size(); ++node) {
-        DiagramNode& weighed = diagram.nodes[node];
+    auto muscleCount = std::min(static_cast<std::size_t>(graph.MuscleCount()), graph.nodes.size());
+    WeighMuscles(graph, muscleCount);
+    const MuscleKeys muscleKeys(graph, muscleCount);
+    const BundleIndex index(graph, muscleCount);
+    for (std::size_t node = muscleCount; node < graph.nodes.size(); ++node) {
+        DiagramNode& weighed = graph.nodes[node];
         Wide total = 0;
         for (LineBundle& bundle : weighed.bundles) {
-            bundle.weight = Narrow(WeighBundle(diagram, muscleKeys, index, bundle));
+            bundle.weight = Narrow(WeighBundle(graph, muscleKeys, index, bundle));
             total += bundle.weight;
         }
         weighed.weight = Narrow(total);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagram/plexus_diagram.h"
+#include "diagram/diagram_graph.h"
 
 namespace tavrel {
 
@@ -8,6 +8,6 @@ namespace tavrel {
 /// bundle weighs what the same-key bundles of its members weigh together (a member without a
 /// bundle of that key adds nothing), and a node what its bundles weigh. Sums saturate at the
 /// largest 32-bit value.
-void ComputeBundleWeights(PlexusDiagram& diagram);
+void ComputeBundleWeights(DiagramGraph& graph);
 
 } // namespace tavrel

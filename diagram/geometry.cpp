@@ -12,7 +12,7 @@ namespace tavrel {
 namespace {
 
 // The figures that every pass shares.
-struct Layout {
+struct Figures {
     Wide width = 0;
     Wide height = 0;
     Wide firstColumnX = 0;
@@ -21,153 +21,156 @@ struct Layout {
     Wide cellWidth = 0;
 };
 
-std::size_t MostMuscles(const PlexusDiagram& diagram, const std::vector<std::int32_t>& nerves)
+std::size_t MostMuscles(const DiagramGraph& graph, const std::vector<std::int32_t>& nerves)
 {
     std::size_t most = 0;
     for (std::int32_t nerve : nerves)
-        most = std::max(most, diagram.Node(nerve).muscles.size());
+        most = std::max(most, graph.Node(nerve).muscles.size());
     return most;
 }
 
-Layout MeasureLayout(const PlexusDiagram& diagram)
+Figures Measure(const DiagramGraph& graph, FrameRect frame)
 {
-    Layout layout;
-    layout.width = diagram.frameRect.Width();
-    layout.height = diagram.frameRect.Height();
-    layout.firstColumnX = (2 * layout.width) / 5;
-    layout.columnWidth = DivideOrZero((3 * layout.width) / 5, diagram.LevelCount());
-    layout.mainNerves = MainNerves(diagram);
-    layout.cellWidth = DivideOrZero(
-        (2 * layout.width) / 5, static_cast<Wide>(MostMuscles(diagram, layout.mainNerves)));
-    return layout;
+    Figures figures;
+    figures.width = frame.Width();
+    figures.height = frame.Height();
+    figures.firstColumnX = (2 * figures.width) / 5;
+    figures.columnWidth = DivideOrZero((3 * figures.width) / 5, graph.LevelCount());
+    figures.mainNerves = MainNerves(graph);
+    figures.cellWidth = DivideOrZero(
+        (2 * figures.width) / 5, static_cast<Wide>(MostMuscles(graph, figures.mainNerves)));
+    return figures;
 }
 
-const std::vector<std::int32_t>& BranchesOf(const PlexusDiagram& diagram, std::int32_t node)
+const std::vector<std::int32_t>& BranchesOf(const NodePlacer& placer, std::int32_t node)
 {
-    return diagram.Node(node).branches;
+    return placer.Graph().Node(node).branches;
 }
 
 // The first node of a column owns the gap above it: its side branches climb from its top edge.
-void PlaceBranchesAbove(PlexusDiagram& diagram, std::int32_t node, Wide m, Wide x, Wide width)
+void PlaceBranchesAbove(NodePlacer& placer, std::int32_t node, Wide m, Wide x, Wide width)
 {
-    const auto& branches = BranchesOf(diagram, node);
+    const auto& branches = BranchesOf(placer, node);
     if (branches.empty())
         return;
     Wide step = m / static_cast<Wide>(branches.size());
     for (std::size_t j = 0; j < branches.size(); ++j) {
         Wide top = m - static_cast<Wide>(j) * step;
-        PlaceSideBranch(
-            diagram, branches[j], {Narrow(top), Narrow(x), Narrow(step), Narrow(width)});
+        placer.PlaceSideBranch(branches[j], {Narrow(top), Narrow(x), Narrow(step), Narrow(width)});
     }
 }
 
 // Every later node owns the gap below it: its side branches descend from its bottom edge.
 void PlaceBranchesBelow(
-    PlexusDiagram& diagram, std::int32_t node, Wide bottom, Wide m, Wide x, Wide width)
+    NodePlacer& placer, std::int32_t node, Wide bottom, Wide m, Wide x, Wide width)
 {
-    const auto& branches = BranchesOf(diagram, node);
+    const auto& branches = BranchesOf(placer, node);
     if (branches.empty())
         return;
     Wide step = m / static_cast<Wide>(branches.size());
     for (std::size_t j = 0; j < branches.size(); ++j) {
         Wide top = bottom + static_cast<Wide>(j) * step;
-        PlaceSideBranch(
-            diagram, branches[j], {Narrow(top), Narrow(x), Narrow(step), Narrow(width)});
+        placer.PlaceSideBranch(branches[j], {Narrow(top), Narrow(x), Narrow(step), Narrow(width)});
     }
 }
 
 // Boxes at [m, 2m], [2m, 3m], [4m, 5m], [6m, 7m], ...: the first two touch, every later box
 // follows a gap of height m.
-void LayOutDeepColumn(PlexusDiagram& diagram, const Layout& layout, std::int32_t level)
+void LayOutDeepColumn(NodePlacer& placer, const Figures& figures, std::int32_t level)
 {
-    Wide x = layout.firstColumnX + (level - 1) * layout.columnWidth;
-    Wide count = diagram.LevelEnd(level) - diagram.LevelBegin(level);
-    Wide m = DivideOrZero(layout.height / 2, count);
-    std::int32_t first = diagram.LevelBegin(level);
-    Wide branchWidth = layout.columnWidth / 2;
+    Wide x = figures.firstColumnX + (level - 1) * figures.columnWidth;
+    Wide count = placer.Graph().LevelEnd(level) - placer.Graph().LevelBegin(level);
+    Wide m = DivideOrZero(figures.height / 2, count);
+    std::int32_t first = placer.Graph().LevelBegin(level);
+    Wide branchWidth = figures.columnWidth / 2;
 
-    PlaceBranchesAbove(diagram, first, m, x, branchWidth);
-    PlaceCentredBox(diagram, first, {Narrow(m), Narrow(x), Narrow(m), Narrow(layout.columnWidth)});
+    PlaceBranchesAbove(placer, first, m, x, branchWidth);
+    placer.PlaceCentredBox(first, {Narrow(m), Narrow(x), Narrow(m), Narrow(figures.columnWidth)});
     for (std::int32_t k = 1; k < count; ++k) {
         Wide top = 2 * Wide{k} * m;
-        PlaceCentredBox(
-            diagram, first + k, {Narrow(top), Narrow(x), Narrow(m), Narrow(layout.columnWidth)});
-        PlaceBranchesBelow(diagram, first + k, (2 * Wide{k} + 1) * m, m, x, branchWidth);
+        placer.PlaceCentredBox(
+            first + k, {Narrow(top), Narrow(x), Narrow(m), Narrow(figures.columnWidth)});
+        PlaceBranchesBelow(placer, first + k, (2 * Wide{k} + 1) * m, m, x, branchWidth);
     }
 }
 
-void LayOutDeepColumns(PlexusDiagram& diagram, const Layout& layout)
+void LayOutDeepColumns(NodePlacer& placer, const Figures& figures)
 {
-    for (std::int32_t level = 2; level <= diagram.LevelCount(); ++level)
-        LayOutDeepColumn(diagram, layout, level);
+    for (std::int32_t level = 2; level <= placer.Graph().LevelCount(); ++level)
+        LayOutDeepColumn(placer, figures, level);
 }
 
 // The main nerves fill the full height without gaps; side branches are placed elsewhere.
-void LayOutMainNerves(PlexusDiagram& diagram, const Layout& layout)
+void LayOutMainNerves(NodePlacer& placer, const Figures& figures)
 {
-    Wide nerveHeight = DivideOrZero(layout.height, static_cast<Wide>(layout.mainNerves.size()));
-    for (std::size_t k = 0; k < layout.mainNerves.size(); ++k) {
-        Placement box{Narrow(static_cast<Wide>(k) * nerveHeight), Narrow(layout.firstColumnX),
-            Narrow(nerveHeight), Narrow(layout.columnWidth)};
-        PlaceCentredBox(diagram, layout.mainNerves[k], box);
+    Wide nerveHeight = DivideOrZero(figures.height, static_cast<Wide>(figures.mainNerves.size()));
+    for (std::size_t k = 0; k < figures.mainNerves.size(); ++k) {
+        Placement box{Narrow(static_cast<Wide>(k) * nerveHeight), Narrow(figures.firstColumnX),
+            Narrow(nerveHeight), Narrow(figures.columnWidth)};
+        placer.PlaceCentredBox(figures.mainNerves[k], box);
     }
 }
 
 // The first entry of a main nerve's branches, when it has muscles to place: only those can be
 // laid out inside the row.
-std::int32_t SubBranchOf(const PlexusDiagram& diagram, std::int32_t nerve)
+std::int32_t SubBranchOf(const NodePlacer& placer, std::int32_t nerve)
 {
-    const auto& branches = BranchesOf(diagram, nerve);
+    const auto& branches = BranchesOf(placer, nerve);
     if (branches.empty())
         return -1;
     std::int32_t subBranch = branches.front();
-    if (diagram.Node(subBranch).muscles.empty())
+    if (placer.Graph().Node(subBranch).muscles.empty())
         return -1;
     return subBranch;
 }
 
 // The sub-branch goes in front of the first muscle that follows its own first muscle in the
 // muscle column, or after the last muscle of the row when none does.
-void LayOutMuscleRow(PlexusDiagram& diagram, const Layout& layout, std::int32_t nerve)
+void LayOutMuscleRow(NodePlacer& placer, const Figures& figures, std::int32_t nerve)
 {
-    const DiagramNode& row = diagram.Node(nerve);
-    std::int32_t rowTop = row.box.top;
-    std::int32_t rowHeight = row.box.Height();
-    std::int32_t cellWidth = Narrow(layout.cellWidth);
-    Wide x = row.box.left - layout.cellWidth;
+    const Rect rowBox = placer.Geometry(nerve).box;
+    std::int32_t rowTop = rowBox.top;
+    std::int32_t rowHeight = rowBox.Height();
+    std::int32_t cellWidth = Narrow(figures.cellWidth);
+    Wide x = rowBox.left - figures.cellWidth;
 
-    std::int32_t subBranch = SubBranchOf(diagram, nerve);
+    const DiagramGraph& graph = placer.Graph();
+    std::int32_t subBranch = SubBranchOf(placer, nerve);
     std::int32_t threshold = subBranch < 0 ? std::numeric_limits<std::int32_t>::max()
-                                           : diagram.Node(subBranch).muscles.front();
+                                           : graph.Node(subBranch).muscles.front();
     bool placed = subBranch < 0;
-    for (std::int32_t muscle : row.muscles) {
+    for (std::int32_t muscle : graph.Node(nerve).muscles) {
         if (!placed && threshold < muscle) {
-            PlaceSubBranch(diagram, subBranch, rowTop, Narrow(x), rowHeight, cellWidth);
+            placer.PlaceSubBranch(subBranch, rowTop, Narrow(x), rowHeight, cellWidth);
             placed = true;
         }
-        PlaceMuscleBox(diagram, muscle, {rowTop, Narrow(x), rowHeight, cellWidth}, false);
-        x -= layout.cellWidth;
+        placer.PlaceMuscleBox(muscle, {rowTop, Narrow(x), rowHeight, cellWidth}, false);
+        x -= figures.cellWidth;
     }
     if (!placed)
-        PlaceSubBranch(diagram, subBranch, rowTop, Narrow(x), rowHeight, cellWidth);
+        placer.PlaceSubBranch(subBranch, rowTop, Narrow(x), rowHeight, cellWidth);
 }
 
-void LayOutMuscleRows(PlexusDiagram& diagram, const Layout& layout)
+void LayOutMuscleRows(NodePlacer& placer, const Figures& figures)
 {
-    for (std::int32_t nerve : layout.mainNerves)
-        LayOutMuscleRow(diagram, layout, nerve);
+    for (std::int32_t nerve : figures.mainNerves)
+        LayOutMuscleRow(placer, figures, nerve);
 }
 
 } // namespace
 
-void LayOutDiagram(PlexusDiagram& diagram)
+DiagramLayout LayOutDiagram(const DiagramGraph& graph, FrameRect frame, std::int32_t fontHeight)
 {
-    if (diagram.LevelCount() < 1)
-        return;
-    Layout layout = MeasureLayout(diagram);
-    LayOutDeepColumns(diagram, layout);
-    LayOutMainNerves(diagram, layout);
-    LayOutMuscleRows(diagram, layout);
+    DiagramLayout layout;
+    layout.nodes.resize(graph.nodes.size());
+    if (graph.LevelCount() < 1)
+        return layout;
+    NodePlacer placer(graph, fontHeight, layout);
+    Figures figures = Measure(graph, frame);
+    LayOutDeepColumns(placer, figures);
+    LayOutMainNerves(placer, figures);
+    LayOutMuscleRows(placer, figures);
+    return layout;
 }
 
 } // namespace tavrel

@@ -34,7 +34,7 @@ std::optional<Diagnostic> LoadKnowledgeBase(std::istream& in, const std::string&
         return error;
     PlexusDiagram freshDiagram = EmptyDiagramLike(diagram);
     BuildDiagram(freshDiagram, freshTable.rows, freshTable.columns, freshTable.columnValues);
-    if (auto why = WhyDiagramCannotBeLaidOut(freshDiagram))
+    if (auto why = WhyDiagramCannotBeLaidOut(freshDiagram.graph, freshTable.columns))
         return Diagnostic{fileName, 0, std::move(*why)};
     table = std::move(freshTable);
     diagram = std::move(freshDiagram);

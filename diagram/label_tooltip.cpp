@@ -34,8 +34,8 @@ std::int32_t NodeUnder(const PlexusDiagram& diagram, int x, int y)
 {
     std::int32_t best = -1;
     std::int64_t bestDistance = std::numeric_limits<std::int64_t>::max();
-    for (std::size_t i = 0; i < diagram.nodes.size(); ++i) {
-        const DiagramNode& node = diagram.nodes[i];
+    for (std::size_t i = 0; i < diagram.layout.nodes.size(); ++i) {
+        const NodeGeometry& node = diagram.layout.nodes[i];
         if (!Contains(node.label, x, y))
             continue;
         const std::int64_t dx = std::int64_t{x} - node.labelCentre.x;
@@ -113,13 +113,13 @@ std::optional<std::string> LabelTooltip(const PlexusDiagram& diagram, const Inne
         return std::nullopt;
     const auto index = static_cast<std::size_t>(node);
     const std::vector<std::string>& muscles = table.columns.front().values;
-    if (node < diagram.MuscleCount()) {
+    if (node < diagram.graph.MuscleCount()) {
         if (index >= muscles.size())
             return std::nullopt;
         return MuscleTooltip(table, findings, muscles[index]);
     }
     // Past the muscles the nodes follow the table's values one for one.
-    const std::size_t position = index - static_cast<std::size_t>(diagram.MuscleCount());
+    const std::size_t position = index - static_cast<std::size_t>(diagram.graph.MuscleCount());
     if (position >= table.columnValues.size())
         return std::nullopt;
     return StructureTooltip(table, position);

@@ -22,38 +22,39 @@ std::string MainNerveNames()
 }
 
 // The name of level 1, the first column after the muscles that has values, in quotes.
-std::string QuotedLevel1ColumnName(const PlexusDiagram& diagram)
+std::string QuotedLevel1ColumnName(const std::vector<HeaderColumn>& columns)
 {
-    auto column = std::find_if(diagram.columns.begin() + 1, diagram.columns.end(),
+    auto column = std::find_if(columns.begin() + 1, columns.end(),
         [](const HeaderColumn& c) { return !c.values.empty(); });
     std::string quoted(1, '"');
-    if (column != diagram.columns.end())
+    if (column != columns.end())
         quoted.append(column->name);
     quoted.push_back('"');
     return quoted;
 }
 
-bool HasMuscles(const PlexusDiagram& diagram, std::int32_t nerve)
+bool HasMuscles(const DiagramGraph& graph, std::int32_t nerve)
 {
-    return !diagram.Node(nerve).muscles.empty();
+    return !graph.Node(nerve).muscles.empty();
 }
 
 } // namespace
 
-std::optional<std::string> WhyDiagramCannotBeLaidOut(const PlexusDiagram& diagram)
+std::optional<std::string> WhyDiagramCannotBeLaidOut(
+    const DiagramGraph& graph, const std::vector<HeaderColumn>& columns)
 {
-    if (diagram.LevelCount() < 1) {
+    if (graph.LevelCount() < 1) {
         return "no column after the muscle column lists any value; the diagram needs at least "
                "one column of nerves to draw";
     }
-    std::string column = QuotedLevel1ColumnName(diagram);
-    auto mainNerves = MainNerves(diagram);
+    std::string column = QuotedLevel1ColumnName(columns);
+    auto mainNerves = MainNerves(graph);
     if (mainNerves.empty()) {
         return "column " + column + " names none of the main nerves " + MainNerveNames()
             + "; the diagram draws its muscle rows beside them";
     }
     if (std::none_of(mainNerves.begin(), mainNerves.end(),
-            [&](std::int32_t n) { return HasMuscles(diagram, n); })) {
+            [&](std::int32_t n) { return HasMuscles(graph, n); })) {
         return "no row names a muscle of the main nerves of column " + column + " ("
             + MainNerveNames() + "); the diagram needs at least one muscle row";
     }

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "diagram/plexus_diagram.h"
+#include "diagram/diagram_graph.h"
+#include "knowledge/innervation_table.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tavrel {
 
-/// Why a built diagram has nothing to lay its rows out from, or nullopt when it has: it needs a
-/// level after the muscles, a main nerve among that level's values, and a main nerve that
-/// supplies at least one muscle. The message names the column and the nerves it looks for.
-std::optional<std::string> WhyDiagramCannotBeLaidOut(const PlexusDiagram& diagram);
+/// Why a graph built from a table with `columns` has nothing to lay its rows out from, or
+/// nullopt when it has: it needs a level after the muscles, a main nerve among that level's
+/// values, and a main nerve that supplies at least one muscle. The message names the column
+/// and the nerves it looks for.
+std::optional<std::string> WhyDiagramCannotBeLaidOut(
+    const DiagramGraph& graph, const std::vector<HeaderColumn>& columns);
 
 } // namespace tavrel

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagram/plexus_diagram.h"
+#include "diagram/diagram_graph.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,11 +11,11 @@ namespace tavrel {
 void MakeAscendingAndDistinct(std::vector<std::int32_t>& nodes);
 
 /// Makes every node's `branches` ascending with each node once.
-void NormaliseBranches(PlexusDiagram& diagram);
+void NormaliseBranches(DiagramGraph& graph);
 
 /// Puts the lists that the rows filled in file order into ascending order, so that the layout
 /// and the painting do not depend on the order of the rows: every bundle's `members` (repeats
 /// stay, the weights count them), every node's `bundles` by key, every level-1 `muscles`.
-void SortDiagramLists(PlexusDiagram& diagram);
+void SortDiagramLists(DiagramGraph& graph);
 
 } // namespace tavrel

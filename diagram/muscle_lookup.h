@@ -1,6 +1,6 @@
 #pragma once
 
-#include "diagram/plexus_diagram.h"
+#include "diagram/diagram_graph.h"
 #include "knowledge/byte_strings.h"
 #include "knowledge/first_position_index.h"
 
@@ -9,16 +9,14 @@
 
 namespace tavrel {
 
-/// `PlexusDiagram::FindMuscle` by hash instead of by scan, for the stages that look up every
-/// row: the first position of each name wins, as in the scan. Holds views into the diagram's
-/// muscle column, so it must not outlive a change of `columns`.
+/// `DiagramGraph::FindMuscle` by hash instead of by scan, for the stages that look up every
+/// row: the first position of each name wins, as in the scan. Holds views into the graph's
+/// muscle names, so it must not outlive a change of `muscleNames`.
 class MuscleLookup {
 public:
-    explicit MuscleLookup(const PlexusDiagram& diagram)
-    {
-        if (!diagram.columns.empty())
-            positions_ = FirstPositionIndex(diagram.columns.front().values);
-    }
+    explicit MuscleLookup(const DiagramGraph& graph)
+        : positions_(graph.muscleNames)
+    { }
 
     /// Node index of the muscle `name`; -1 when absent. The rows of a muscle stand together,
     /// so the answer before is tried first: the name looked up last must stay valid until the

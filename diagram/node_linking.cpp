@@ -35,7 +35,7 @@ struct MemberSlotHash {
 
 class RowLinker {
 public:
-    explicit RowLinker(PlexusDiagram& diagram);
+    explicit RowLinker(DiagramGraph& graph);
 
     void LinkRow(const RowView& row);
     // Hands the last muscle's bundles over to its node.
@@ -49,7 +49,7 @@ private:
     void JoinLevelNode(std::int32_t from, std::int32_t to, std::int32_t key);
     // The position in `to`'s bundles of its bundle with `key`, appended when missing.
     std::size_t BundleOf(std::int32_t node, std::int32_t key);
-    DiagramNode& Node(std::int32_t node) { return diagram_.Node(node); }
+    DiagramNode& Node(std::int32_t node) { return graph_.Node(node); }
     void FindColumnsInRow(Positions flagged);
     // The row's flagged positions in column `column` and the columns after it.
     Positions FlaggedFrom(Positions flagged, std::int32_t column) const
@@ -58,10 +58,10 @@ private:
     }
     std::int32_t ColumnStart(std::int32_t index) const
     {
-        return diagram_.columnStarts[static_cast<std::size_t>(index)];
+        return graph_.columnStarts[static_cast<std::size_t>(index)];
     }
 
-    PlexusDiagram& diagram_;
+    DiagramGraph& graph_;
     MuscleLookup muscles_;
     const std::int32_t muscleCount_; // asked for at every link, so kept
     const std::int32_t levelCount_;
@@ -77,11 +77,11 @@ private:
     std::vector<LineBundle> gatheredBundles_;
 };
 
-RowLinker::RowLinker(PlexusDiagram& diagram)
-    : diagram_(diagram)
-    , muscles_(diagram)
-    , muscleCount_(diagram.MuscleCount())
-    , levelCount_(diagram.LevelCount())
+RowLinker::RowLinker(DiagramGraph& graph)
+    : graph_(graph)
+    , muscles_(graph)
+    , muscleCount_(graph.MuscleCount())
+    , levelCount_(graph.LevelCount())
     , flagsInColumn_(static_cast<std::size_t>(levelCount_ + 1))
     , firstFlagOfColumn_(static_cast<std::size_t>(levelCount_ + 1))
 {
@@ -191,7 +191,7 @@ void RowLinker::JoinLevelNode(std::int32_t from, std::int32_t to, std::int32_t k
 
 std::size_t RowLinker::BundleOf(std::int32_t node, std::int32_t key)
 {
-    auto position = bundles_.Find(diagram_, node, key);
+    auto position = bundles_.Find(graph_, node, key);
     auto& bundles = Node(node).bundles;
     if (static_cast<std::size_t>(position) == bundles.size()) {
         bundles.push_back({key, 0, {}});
@@ -202,29 +202,29 @@ std::size_t RowLinker::BundleOf(std::int32_t node, std::int32_t key)
 
 } // namespace
 
-void NameNodes(PlexusDiagram& diagram)
+void NameNodes(DiagramGraph& graph, const std::vector<std::string>& columnValues)
 {
-    auto muscleCount = static_cast<std::size_t>(diagram.MuscleCount());
-    for (std::size_t position = 0; position < diagram.columnValues.size(); ++position)
-        diagram.nodes[muscleCount + position].name = diagram.columnValues[position];
+    auto muscleCount = static_cast<std::size_t>(graph.MuscleCount());
+    for (std::size_t position = 0; position < columnValues.size(); ++position)
+        graph.nodes[muscleCount + position].name = columnValues[position];
 }
 
-void LinkRows(PlexusDiagram& diagram, const ContentRows& rows)
+void LinkRows(DiagramGraph& graph, const ContentRows& rows)
 {
-    RowLinker linker(diagram);
+    RowLinker linker(graph);
     for (std::size_t row = 0; row < rows.size(); ++row)
         linker.LinkRow(rows.View(row));
     linker.Finish();
 }
 
-void CollectLevel1Muscles(PlexusDiagram& diagram)
+void CollectLevel1Muscles(DiagramGraph& graph)
 {
-    if (diagram.LevelCount() < 1)
+    if (graph.LevelCount() < 1)
         return;
     // The last nerve that took each muscle, so that each is taken once per nerve.
-    std::vector<std::int32_t> takenBy(static_cast<std::size_t>(diagram.MuscleCount()), -1);
-    for (std::int32_t nerve = diagram.LevelBegin(1); nerve < diagram.LevelEnd(1); ++nerve) {
-        DiagramNode& node = diagram.Node(nerve);
+    std::vector<std::int32_t> takenBy(static_cast<std::size_t>(graph.MuscleCount()), -1);
+    for (std::int32_t nerve = graph.LevelBegin(1); nerve < graph.LevelEnd(1); ++nerve) {
+        DiagramNode& node = graph.Node(nerve);
         for (const LineBundle& bundle : node.bundles) {
             for (std::int32_t muscle : bundle.members) {
                 auto& taker = takenBy[static_cast<std::size_t>(muscle)];

@@ -1,7 +1,7 @@
 #include "examination/examination_model.h"
 
 #include "diagnosis/table_guard.h"
-#include "diagram/geometry.h"
+#include "diagram/build_diagram.h"
 #include "diagram/knowledge_base_loader.h"
 #include "report/examination_check.h"
 #include "report/examination_file.h"
@@ -11,13 +11,6 @@
 namespace tavrel {
 
 namespace {
-
-// The one place that lays a built diagram out in a new frame. Layout places every node that a
-// build places, from the lists the build kept, so the picture is the one a rebuild would give.
-void LayOutAgain(PlexusDiagram& diagram)
-{
-    LayOutDiagram(diagram);
-}
 
 std::string FileNameOf(const std::string& path)
 {
@@ -53,10 +46,12 @@ void ExaminationModel::SetFrame(const FrameRect& frame)
 {
     if (frame == diagram_.frameRect)
         return;
-    diagram_.frameRect = frame;
-    if (!diagram_.built)
+    if (!diagram_.built) {
+        diagram_.frameRect = frame;
         return;
-    LayOutAgain(diagram_);
+    }
+    // The graph does not depend on the frame: only the layout is made again.
+    RelayOutDiagram(diagram_, frame);
     Notify(ExaminationChange::layout);
 }
 

@@ -3,6 +3,7 @@
 #include "diagnosis/explain.h"
 #include "diagnosis/localise_lesion.h"
 #include "diagnosis/result_text.h"
+#include "diagram/build_diagram.h"
 #include "diagram/knowledge_base_loader.h"
 #include "knowledge/diagnostic.h"
 #include "knowledge/innervation_table.h"
@@ -108,18 +109,20 @@ void CheckAcceptedTable(const InnervationTable& table)
 
 bool IsNode(const PlexusDiagram& diagram, std::int32_t node)
 {
-    return node >= 0 && static_cast<std::size_t>(node) < diagram.nodes.size();
+    return node >= 0 && static_cast<std::size_t>(node) < diagram.graph.nodes.size();
 }
 
 // What painting and picking rely on in a diagram the loader accepted.
 void CheckBuiltDiagram(const PlexusDiagram& diagram, const InnervationTable& table)
 {
     Require(diagram.built, "an accepted file is built");
-    Require(diagram.nodes.size() == table.columns.front().values.size() + table.columnValues.size(),
+    const DiagramGraph& graph = diagram.graph;
+    Require(graph.nodes.size() == table.columns.front().values.size() + table.columnValues.size(),
         "one node per muscle and per value");
-    Require(diagram.interosseousNode == -1 || IsNode(diagram, diagram.interosseousNode),
+    Require(diagram.layout.nodes.size() == graph.nodes.size(), "one geometry per node");
+    Require(graph.interosseousNode == -1 || IsNode(diagram, graph.interosseousNode),
         "the interosseous node is a node or none");
-    for (const DiagramNode& node : diagram.nodes) {
+    for (const DiagramNode& node : graph.nodes) {
         for (const LineBundle& bundle : node.bundles) {
             Require(bundle.weight >= 0, "bundle weights are not negative");
             for (std::int32_t member : bundle.members)
@@ -158,8 +161,10 @@ std::size_t PickAtGrid(const Loaded& loaded)
             points.push_back(
                 {diagram.frameRect.Width() / steps * i, diagram.frameRect.Height() / steps * j});
     }
-    for (std::size_t m = 0; m < muscles.size() && m < listLimit; ++m)
-        points.push_back({diagram.nodes[m].labelCentre.x, diagram.nodes[m].labelCentre.y});
+    for (std::size_t m = 0; m < muscles.size() && m < listLimit; ++m) {
+        const Point& centre = diagram.layout.nodes[m].labelCentre;
+        points.push_back({centre.x, centre.y});
+    }
 
     std::size_t picked = 0;
     for (const auto& [x, y] : points) {
@@ -248,6 +253,15 @@ void CheckReloadGivesTheSame(const Loaded& loaded, std::string_view bytes)
     Require(again.diagram == loaded.diagram, "a reload gives the same diagram");
 }
 
+// A diagram built in another frame and laid out again in the frame of `loaded` is the one
+// built there.
+void CheckRelayoutGivesTheBuild(const PlexusDiagram& builtElsewhere, const Loaded& loaded)
+{
+    PlexusDiagram relaid = builtElsewhere;
+    RelayOutDiagram(relaid, loaded.diagram.frameRect);
+    Require(relaid == loaded.diagram, "a relayout gives what a build in the new frame gives");
+}
+
 // The text after the last contents end tag: the reader never looks at it, so it is free to
 // steer the finding lists.
 std::string_view ChoicesOf(std::string_view bytes)
@@ -313,6 +327,7 @@ RoadReport RunWholeRoad(std::string_view bytes)
     RoadReport report;
     static const std::array<Loaded, frames.size()> examples
         = {ExampleIn(frames[0]), ExampleIn(frames[1]), ExampleIn(frames[2])};
+    PlexusDiagram builtInFirstFrame;
     for (const FrameRect& frame : frames) {
         Loaded loaded = examples[static_cast<std::size_t>(&frame - frames.data())];
         const Loaded before = loaded;
@@ -333,9 +348,13 @@ RoadReport RunWholeRoad(std::string_view bytes)
         CheckBuiltDiagram(loaded.diagram, loaded.table);
         report.rows = loaded.table.rows.size();
         report.muscles = loaded.table.muscleRecords.size();
-        report.nodes = loaded.diagram.nodes.size();
-        if (&frame == &frames.front())
+        report.nodes = loaded.diagram.graph.nodes.size();
+        if (&frame == &frames.front()) {
             CheckReloadGivesTheSame(loaded, bytes);
+            builtInFirstFrame = loaded.diagram;
+        } else {
+            CheckRelayoutGivesTheBuild(builtInFirstFrame, loaded);
+        }
         report.primitives = PaintTwice(loaded.diagram);
         PaintFindings(loaded.diagram, loaded.table, ChoicesOf(bytes));
         report.picks = PickAtGrid(loaded);

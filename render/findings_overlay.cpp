@@ -32,17 +32,26 @@ struct Box {
     Wide bottom = 0;
 };
 
-struct NodeGeometry {
+/// A node of the graph with where the layout put it.
+struct DrawnNode {
+    const DiagramNode& node;
     Box box;
     Box label;
     Wide anchorX = 0;
 };
 
-/// The one place that reads a node's placement.
-NodeGeometry GeometryOf(const DiagramNode& node)
+Box Widened(const Rect& rectangle)
 {
-    return {{node.box.left, node.box.top, node.box.right, node.box.bottom},
-        {node.label.left, node.label.top, node.label.right, node.label.bottom}, node.anchor.x};
+    return {rectangle.left, rectangle.top, rectangle.right, rectangle.bottom};
+}
+
+/// The one place that reads a node's placement; `index` must be a node of the diagram.
+DrawnNode Drawn(const PlexusDiagram& diagram, std::size_t index)
+{
+    const auto node = static_cast<std::int32_t>(index);
+    const NodeGeometry& geometry = diagram.layout.Node(node);
+    return {diagram.graph.Node(node), Widened(geometry.box), Widened(geometry.label),
+        geometry.anchor.x};
 }
 
 Rect Narrowed(const Box& box)
@@ -78,15 +87,19 @@ bool OverlapsAny(const Box& box, const std::vector<Box>& others)
 }
 
 /// False for a node that the layout left where the build created it, at all zeros.
-bool IsPlaced(const DiagramNode& node)
+bool IsPlaced(const DrawnNode& drawn)
 {
-    NodeGeometry geometry = GeometryOf(node);
-    return !IsEmpty(geometry.box) || !IsEmpty(geometry.label);
+    return !IsEmpty(drawn.box) || !IsEmpty(drawn.label);
 }
 
 bool IsMuscle(const PlexusDiagram& diagram, std::size_t node)
 {
-    return std::cmp_less(node, diagram.MuscleCount());
+    return std::cmp_less(node, diagram.graph.MuscleCount());
+}
+
+std::size_t NodeCount(const PlexusDiagram& diagram)
+{
+    return diagram.graph.nodes.size();
 }
 
 /// The pixels that a label's text takes at most: the label font's capitals are about two
@@ -101,10 +114,10 @@ Box VisibleText(const Box& label, std::string_view text, std::int32_t fontHeight
 std::vector<Box> TextAreas(const PlexusDiagram& diagram)
 {
     std::vector<Box> texts;
-    for (std::size_t node = 0; node < diagram.nodes.size(); ++node) {
-        const DiagramNode& drawn = diagram.nodes[node];
-        const std::string& text = IsMuscle(diagram, node) ? drawn.annotation : drawn.name;
-        Box area = VisibleText(GeometryOf(drawn).label, text, diagram.style.font.height);
+    for (std::size_t node = 0; node < NodeCount(diagram); ++node) {
+        DrawnNode drawn = Drawn(diagram, node);
+        const std::string& text = IsMuscle(diagram, node) ? drawn.node.annotation : drawn.node.name;
+        Box area = VisibleText(drawn.label, text, diagram.style.font.height);
         if (IsPlaced(drawn) && !IsEmpty(area))
             texts.push_back(area);
     }
@@ -165,12 +178,11 @@ void PaintFrame(Canvas& canvas, const Box& outer, Colour colour, const std::vect
 }
 
 /// A muscle's label and the bars under it, up to where the bars stop short of the next cell.
-Box MuscleArea(const DiagramNode& muscle)
+Box MuscleArea(const DrawnNode& muscle)
 {
-    NodeGeometry geometry = GeometryOf(muscle);
-    Wide barRight = geometry.box.right - (geometry.box.right - geometry.box.left) / 15;
-    return {geometry.box.left, geometry.label.top, std::max(barRight, geometry.label.right),
-        geometry.label.bottom + muscle.weight};
+    Wide barRight = muscle.box.right - (muscle.box.right - muscle.box.left) / 15;
+    return {muscle.box.left, muscle.label.top, std::max(barRight, muscle.label.right),
+        muscle.label.bottom + muscle.node.weight};
 }
 
 bool ShareARow(const Box& first, const Box& second)
@@ -180,21 +192,21 @@ bool ShareARow(const Box& first, const Box& second)
 
 /// A structure's label text and the bars from its box's left edge to its anchor; for a nerve
 /// drawn as a branch, also the cells of its muscles that stand beside its label.
-Box StructureArea(const PlexusDiagram& diagram, const DiagramNode& node)
+Box StructureArea(const PlexusDiagram& diagram, const DrawnNode& structure)
 {
-    NodeGeometry geometry = GeometryOf(node);
-    Box area = VisibleText(geometry.label, node.name, diagram.style.font.height);
-    area.left = std::min(area.left, geometry.box.left);
+    const DiagramNode& node = structure.node;
+    Box area = VisibleText(structure.label, node.name, diagram.style.font.height);
+    area.left = std::min(area.left, structure.box.left);
     if (node.weight > 0)
-        area = Union(area, {geometry.box.left, area.top, geometry.anchorX, area.bottom});
-    area.bottom = std::max(area.bottom, geometry.label.bottom + node.weight);
+        area = Union(area, {structure.box.left, area.top, structure.anchorX, area.bottom});
+    area.bottom = std::max(area.bottom, structure.label.bottom + node.weight);
     if (!node.isBranch)
         return area;
     for (std::int32_t muscle : node.muscles) {
-        if (muscle < 0 || static_cast<std::size_t>(muscle) >= diagram.nodes.size())
+        if (muscle < 0 || static_cast<std::size_t>(muscle) >= NodeCount(diagram))
             continue;
-        const DiagramNode& cell = diagram.nodes[static_cast<std::size_t>(muscle)];
-        if (IsPlaced(cell) && ShareARow(MuscleArea(cell), geometry.label))
+        DrawnNode cell = Drawn(diagram, static_cast<std::size_t>(muscle));
+        if (IsPlaced(cell) && ShareARow(MuscleArea(cell), structure.label))
             area = Union(area, MuscleArea(cell));
     }
     return area;
@@ -210,10 +222,10 @@ std::vector<MuscleFinding> MuscleFindings(
     const PlexusDiagram& diagram, const FindingsOverlay& overlay)
 {
     std::vector<MuscleFinding> findings(static_cast<std::size_t>(
-        std::clamp<std::int64_t>(diagram.MuscleCount(), 0, std::ssize(diagram.nodes))));
+        std::clamp<std::int64_t>(diagram.graph.MuscleCount(), 0, std::ssize(diagram.graph.nodes))));
     auto mark = [&](const std::vector<std::string>& names, bool MuscleFinding::*finding) {
         for (const std::string& name : names) {
-            std::int32_t muscle = diagram.FindMuscle(NormaliseName(name));
+            std::int32_t muscle = diagram.graph.FindMuscle(NormaliseName(name));
             if (muscle >= 0 && static_cast<std::size_t>(muscle) < findings.size())
                 findings[static_cast<std::size_t>(muscle)].*finding = true;
         }
@@ -258,7 +270,7 @@ void PaintBadge(
 }
 
 /// The cell framed in the colour of its finding, with a lettered badge: "N", "A" or both.
-void PaintMuscleMark(const PlexusDiagram& diagram, const DiagramNode& muscle,
+void PaintMuscleMark(const PlexusDiagram& diagram, const DrawnNode& muscle,
     const MuscleFinding& finding, const std::vector<Box>& texts, Canvas& canvas)
 {
     Box area = MuscleArea(muscle);
@@ -266,7 +278,7 @@ void PaintMuscleMark(const PlexusDiagram& diagram, const DiagramNode& muscle,
 
     Wide size = diagram.style.font.height;
     Wide count = (finding.normal ? 1 : 0) + (finding.abnormal ? 1 : 0);
-    Box text = VisibleText(GeometryOf(muscle).label, muscle.annotation, diagram.style.font.height);
+    Box text = VisibleText(muscle.label, muscle.node.annotation, diagram.style.font.height);
     Box strip = BadgeStrip(area, text, count * (size + 1) - 1, size + 1, texts);
     FontSpec font = diagram.style.font;
     font.weight = 700;
@@ -287,7 +299,7 @@ void PaintMuscleMarks(const PlexusDiagram& diagram, const FindingsOverlay& overl
     std::vector<MuscleFinding> findings = MuscleFindings(diagram, overlay);
     for (std::size_t muscle = 0; muscle < findings.size(); ++muscle) {
         const MuscleFinding& finding = findings[muscle];
-        const DiagramNode& node = diagram.nodes[muscle];
+        DrawnNode node = Drawn(diagram, muscle);
         if ((finding.normal || finding.abnormal) && IsPlaced(node))
             PaintMuscleMark(diagram, node, finding, texts, canvas);
     }
@@ -296,11 +308,11 @@ void PaintMuscleMarks(const PlexusDiagram& diagram, const FindingsOverlay& overl
 /// First node after the muscles named `name`; the node count when there is none.
 std::size_t FindStructure(const PlexusDiagram& diagram, const std::string& name)
 {
-    for (std::size_t node = 0; node < diagram.nodes.size(); ++node) {
-        if (!IsMuscle(diagram, node) && diagram.nodes[node].name == name)
+    for (std::size_t node = 0; node < NodeCount(diagram); ++node) {
+        if (!IsMuscle(diagram, node) && diagram.graph.nodes[node].name == name)
             return node;
     }
-    return diagram.nodes.size();
+    return NodeCount(diagram);
 }
 
 void PaintStructureOutlines(const PlexusDiagram& diagram, const FindingsOverlay& overlay,
@@ -308,9 +320,12 @@ void PaintStructureOutlines(const PlexusDiagram& diagram, const FindingsOverlay&
 {
     for (const std::string& name : overlay.outlinedStructures) {
         std::size_t node = FindStructure(diagram, NormaliseName(name));
-        if (node == diagram.nodes.size() || !IsPlaced(diagram.nodes[node]))
+        if (node == NodeCount(diagram))
             continue;
-        Box area = StructureArea(diagram, diagram.nodes[node]);
+        DrawnNode structure = Drawn(diagram, node);
+        if (!IsPlaced(structure))
+            continue;
+        Box area = StructureArea(diagram, structure);
         PaintFrame(
             canvas, Grown(area, structurePadding + lineWidth), outlinedStructureColour, texts);
     }
@@ -343,15 +358,17 @@ void PaintLesionLevels(const PlexusDiagram& diagram, const FindingsOverlay& over
 }
 
 /// The placed muscle cell named `name`, if any.
-const DiagramNode* PlacedMuscle(const PlexusDiagram& diagram, const std::string& name)
+std::optional<DrawnNode> PlacedMuscle(const PlexusDiagram& diagram, const std::string& name)
 {
     if (name.empty())
-        return nullptr;
-    std::int32_t muscle = diagram.FindMuscle(NormaliseName(name));
-    if (muscle < 0 || static_cast<std::size_t>(muscle) >= diagram.nodes.size())
-        return nullptr;
-    const DiagramNode& node = diagram.nodes[static_cast<std::size_t>(muscle)];
-    return IsPlaced(node) ? &node : nullptr;
+        return std::nullopt;
+    std::int32_t muscle = diagram.graph.FindMuscle(NormaliseName(name));
+    if (muscle < 0 || static_cast<std::size_t>(muscle) >= NodeCount(diagram))
+        return std::nullopt;
+    DrawnNode node = Drawn(diagram, static_cast<std::size_t>(muscle));
+    if (!IsPlaced(node))
+        return std::nullopt;
+    return node;
 }
 
 /// Whether the nerve's branches leave its cells' right side: true for the rows that lead
@@ -359,15 +376,19 @@ const DiagramNode* PlacedMuscle(const PlexusDiagram& diagram, const std::string&
 /// lead rightwards from it. A nerve the diagram does not place counts as a main nerve.
 bool NerveLiesRightOf(const PlexusDiagram& diagram, const std::string& nerve, const Box& cell)
 {
-    std::int32_t node = diagram.FindLevel1Node(NormaliseName(nerve));
-    if (node < diagram.MuscleCount() || node >= diagram.LevelEnd(1)
-        || static_cast<std::size_t>(node) >= diagram.nodes.size() || !IsPlaced(diagram.Node(node)))
+    const DiagramGraph& graph = diagram.graph;
+    std::int32_t node = graph.FindLevel1Node(NormaliseName(nerve));
+    if (node < graph.MuscleCount() || node >= graph.LevelEnd(1)
+        || static_cast<std::size_t>(node) >= NodeCount(diagram))
         return true;
-    return GeometryOf(diagram.Node(node)).anchorX > (cell.left + cell.right) / 2;
+    DrawnNode drawn = Drawn(diagram, static_cast<std::size_t>(node));
+    if (!IsPlaced(drawn))
+        return true;
+    return drawn.anchorX > (cell.left + cell.right) / 2;
 }
 
 /// How far a cut reaches around a cell: past the badges above it and the frame below.
-LesionLevelMark CutAcross(const DiagramNode& muscle, Wide x, std::int32_t fontHeight)
+LesionLevelMark CutAcross(const DrawnNode& muscle, Wide x, std::int32_t fontHeight)
 {
     Box area = MuscleArea(muscle);
     return {Narrow(x), Narrow(area.top - lineWidth - fontHeight - 1 - cutOverhang),
@@ -402,19 +423,17 @@ void PaintDiagramWithFindings(
 std::optional<LesionLevelMark> LocateLesionLevel(
     const PlexusDiagram& diagram, const LesionLevel& level)
 {
-    const DiagramNode* above = PlacedMuscle(diagram, level.muscleAbove);
-    const DiagramNode* below = PlacedMuscle(diagram, level.muscleBelow);
-    const DiagramNode* known = below ? below : above;
-    if (!known)
+    std::optional<DrawnNode> above = PlacedMuscle(diagram, level.muscleAbove);
+    std::optional<DrawnNode> below = PlacedMuscle(diagram, level.muscleBelow);
+    if (!above && !below)
         return std::nullopt;
-    bool proximalIsRight = NerveLiesRightOf(diagram, level.nerve, GeometryOf(*known).box);
-    auto proximalEdge = [proximalIsRight](const DiagramNode& muscle) {
-        Box box = GeometryOf(muscle).box;
-        return proximalIsRight ? box.right : box.left;
+    const DrawnNode& known = below ? *below : *above;
+    bool proximalIsRight = NerveLiesRightOf(diagram, level.nerve, known.box);
+    auto proximalEdge = [proximalIsRight](const DrawnNode& muscle) {
+        return proximalIsRight ? muscle.box.right : muscle.box.left;
     };
-    auto distalEdge = [proximalIsRight](const DiagramNode& muscle) {
-        Box box = GeometryOf(muscle).box;
-        return proximalIsRight ? box.left : box.right;
+    auto distalEdge = [proximalIsRight](const DrawnNode& muscle) {
+        return proximalIsRight ? muscle.box.left : muscle.box.right;
     };
     if (above && below && ShareARow(MuscleArea(*above), MuscleArea(*below))) {
         Wide x = (distalEdge(*above) + proximalEdge(*below)) / 2;

@@ -16,15 +16,15 @@ constexpr Colour fallbackColour{128, 128, 128};
 
 bool IsNode(const PlexusDiagram& diagram, std::int64_t index)
 {
-    return index >= 0 && index < std::ssize(diagram.nodes);
+    return index >= 0 && index < std::ssize(diagram.graph.nodes);
 }
 
 /// First node index past `level`, limited to the nodes that exist.
 std::int32_t ExistingLevelEnd(const PlexusDiagram& diagram, std::int32_t level)
 {
     constexpr auto largest = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
-    auto nodeCount = static_cast<std::int32_t>(std::min(diagram.nodes.size(), largest));
-    return std::min(diagram.LevelEnd(level), nodeCount);
+    auto nodeCount = static_cast<std::int32_t>(std::min(diagram.graph.nodes.size(), largest));
+    return std::min(diagram.graph.LevelEnd(level), nodeCount);
 }
 
 void SelectBundleColour(const PlexusDiagram& diagram, Canvas& canvas, std::int32_t key)
@@ -42,14 +42,14 @@ public:
     BandPainter(const PlexusDiagram& diagram, Canvas& canvas)
         : diagram_(diagram)
         , canvas_(canvas)
-        , stacked_(diagram.nodes.size(), 0)
+        , stacked_(diagram.graph.nodes.size(), 0)
     { }
 
     /// The bands that leave node `from`. Returns whether it selected a bundle colour.
     bool PaintBandsFrom(std::int32_t from)
     {
         Stacked(from) = 0;
-        const std::vector<LineBundle>& bundles = diagram_.Node(from).bundles;
+        const std::vector<LineBundle>& bundles = diagram_.graph.Node(from).bundles;
         for (const LineBundle& bundle : bundles) {
             SelectBundleColour(diagram_, canvas_, bundle.key);
             for (std::int32_t member : bundle.members)
@@ -67,13 +67,15 @@ private:
     {
         if (!IsNode(diagram_, to))
             return;
-        auto bundle = static_cast<std::size_t>(diagram_.FindBundle(to, key));
-        const DiagramNode& member = diagram_.Node(to);
-        if (bundle == member.bundles.size())
+        auto bundle = static_cast<std::size_t>(diagram_.graph.FindBundle(to, key));
+        const std::vector<LineBundle>& memberBundles = diagram_.graph.Node(to).bundles;
+        if (bundle == memberBundles.size())
             return;
-        const DiagramNode& node = diagram_.Node(from);
-        std::int32_t weight = member.bundles[bundle].weight;
-        std::int32_t memberX = HasBranch(node, to) ? member.box.left : member.anchor.x;
+        const NodeGeometry& node = diagram_.layout.Node(from);
+        const NodeGeometry& member = diagram_.layout.Node(to);
+        std::int32_t weight = memberBundles[bundle].weight;
+        bool branches = HasBranch(diagram_.graph.Node(from), to);
+        std::int32_t memberX = branches ? member.box.left : member.anchor.x;
         std::int32_t nodeY = node.label.bottom + Stacked(from);
         std::int32_t memberY = member.label.bottom + Stacked(to);
         canvas_.Polygon({{{node.box.left, nodeY}, {node.box.left, nodeY + weight},
@@ -92,41 +94,45 @@ private:
 /// drawing context would draw it.
 void PaintInterosseousConnector(const PlexusDiagram& diagram, Canvas& canvas, bool colourSelected)
 {
-    if (!IsNode(diagram, diagram.interosseousNode))
+    std::int32_t interosseous = diagram.graph.interosseousNode;
+    if (!IsNode(diagram, interosseous))
         return;
     if (!colourSelected) {
         canvas.SelectPen(black, diagram.style.penWidth);
         canvas.SelectBrush(white);
     }
-    const DiagramNode& node = diagram.Node(diagram.interosseousNode);
-    canvas.Rectangle(
-        {node.anchor.x, node.anchor.y, node.anchor.x + 1, node.box.bottom + node.weight});
+    const NodeGeometry& node = diagram.layout.Node(interosseous);
+    std::int32_t weight = diagram.graph.Node(interosseous).weight;
+    canvas.Rectangle({node.anchor.x, node.anchor.y, node.anchor.x + 1, node.box.bottom + weight});
 }
 
 /// The node's bars, one per bundle, stacked from its label's bottom downwards.
-void PaintBars(const PlexusDiagram& diagram, Canvas& canvas, const DiagramNode& node, bool isMuscle)
+void PaintBars(const PlexusDiagram& diagram, Canvas& canvas, const DiagramNode& node,
+    const NodeGeometry& geometry, bool isMuscle)
 {
     // A muscle's bars stop short of the next cell by a fifteenth of the cell.
-    std::int32_t right
-        = isMuscle ? node.box.right - (node.box.right - node.box.left) / 15 : node.anchor.x;
+    const Rect& box = geometry.box;
+    std::int32_t right = isMuscle ? box.right - (box.right - box.left) / 15 : geometry.anchor.x;
     std::int32_t stacked = 0;
     for (const LineBundle& bundle : node.bundles) {
-        std::int32_t top = node.label.bottom + stacked;
+        std::int32_t top = geometry.label.bottom + stacked;
         SelectBundleColour(diagram, canvas, bundle.key);
         stacked += bundle.weight;
-        canvas.Rectangle({node.box.left, top, right, node.label.bottom + stacked});
+        canvas.Rectangle({box.left, top, right, geometry.label.bottom + stacked});
     }
 }
 
-void PaintNode(const PlexusDiagram& diagram, Canvas& canvas, const DiagramNode& node, bool isMuscle)
+void PaintNode(const PlexusDiagram& diagram, Canvas& canvas, std::int32_t index, bool isMuscle)
 {
+    const DiagramNode& node = diagram.graph.Node(index);
+    const NodeGeometry& geometry = diagram.layout.Node(index);
     canvas.SelectFont(diagram.style.font);
     canvas.SelectPen(white, diagram.style.penWidth);
     canvas.SelectBrush(white);
     if (isMuscle)
-        canvas.Rectangle(node.label);
-    canvas.DrawText(isMuscle ? node.annotation : node.name, node.label);
-    PaintBars(diagram, canvas, node, isMuscle);
+        canvas.Rectangle(geometry.label);
+    canvas.DrawText(isMuscle ? node.annotation : node.name, geometry.label);
+    PaintBars(diagram, canvas, node, geometry, isMuscle);
 }
 
 } // namespace
@@ -143,9 +149,9 @@ void PaintBundles(const PlexusDiagram& diagram, Canvas& canvas)
 {
     BandPainter bands(diagram, canvas);
     bool colourSelected = false;
-    for (std::int32_t level = diagram.LevelCount(); level >= 2; --level) {
+    for (std::int32_t level = diagram.graph.LevelCount(); level >= 2; --level) {
         std::int32_t end = ExistingLevelEnd(diagram, level);
-        for (std::int32_t node = diagram.LevelBegin(level); node < end; ++node)
+        for (std::int32_t node = diagram.graph.LevelBegin(level); node < end; ++node)
             colourSelected = bands.PaintBandsFrom(node) || colourSelected;
     }
     PaintInterosseousConnector(diagram, canvas, colourSelected);
@@ -153,10 +159,10 @@ void PaintBundles(const PlexusDiagram& diagram, Canvas& canvas)
 
 void PaintNodes(const PlexusDiagram& diagram, Canvas& canvas)
 {
-    std::int32_t muscleCount = diagram.MuscleCount();
-    std::int32_t index = 0;
-    for (const DiagramNode& node : diagram.nodes)
-        PaintNode(diagram, canvas, node, index++ < muscleCount);
+    std::int32_t muscleCount = diagram.graph.MuscleCount();
+    auto nodeCount = static_cast<std::int32_t>(diagram.graph.nodes.size());
+    for (std::int32_t index = 0; index < nodeCount; ++index)
+        PaintNode(diagram, canvas, index, index < muscleCount);
 }
 
 bool HasBranch(const DiagramNode& branchingNode, std::int32_t node)
@@ -166,11 +172,11 @@ bool HasBranch(const DiagramNode& branchingNode, std::int32_t node)
 
 Colour BundleColour(const PlexusDiagram& diagram, std::int32_t key)
 {
-    std::int32_t lastLevel = diagram.LevelCount();
+    std::int32_t lastLevel = diagram.graph.LevelCount();
     if (lastLevel < 1)
         return fallbackColour;
     const std::vector<Colour>& colours = diagram.style.colours;
-    std::int64_t position = std::int64_t{key} - diagram.LevelBegin(lastLevel);
+    std::int64_t position = std::int64_t{key} - diagram.graph.LevelBegin(lastLevel);
     if (position < 0 || position >= std::ssize(colours))
         return fallbackColour;
     return colours[static_cast<std::size_t>(position)];

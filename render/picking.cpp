@@ -25,8 +25,8 @@ std::optional<std::string> PickMuscleAt(
     if (table.columns.empty())
         return std::nullopt;
     const std::vector<std::string>& muscles = table.columns.front().values;
-    for (std::size_t i = 0; i < muscles.size() && i < diagram.nodes.size(); ++i) {
-        const DiagramNode& node = diagram.nodes[i];
+    for (std::size_t i = 0; i < muscles.size() && i < diagram.layout.nodes.size(); ++i) {
+        const NodeGeometry& node = diagram.layout.nodes[i];
         if (IsWithinPickRadius(std::int64_t{frameX} - node.labelCentre.x,
                 std::int64_t{frameY} - node.labelCentre.y))
             return muscles[i];

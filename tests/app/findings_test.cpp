@@ -406,10 +406,10 @@ void FindingsTest::secondLoadReplacesTheDiagramAndKeepsTheFindings()
     PickMuscles(window.dialog, kAbnormalRadio, {"DELTOID", "BICEPS"});
     window.Click(kDiagnosisButton);
     const QString impression = window.Text(kImpressionText);
-    const auto firstMuscles = window.dialog.Diagram().MuscleCount();
+    const auto firstMuscles = window.dialog.Diagram().graph.MuscleCount();
 
     QVERIFY(window.dialog.LoadKnowledgeBaseFile(TAVREL_KB_DIR "/brachial-plexus.txt"));
-    QVERIFY(window.dialog.Diagram().MuscleCount() != firstMuscles);
+    QVERIFY(window.dialog.Diagram().graph.MuscleCount() != firstMuscles);
     QCOMPARE(Entries(window.List(kAbnormalList)), QStringList({"DELTOID", "BICEPS"}));
     QCOMPARE(window.Text(kImpressionText), impression);
     QVERIFY(Control<QRadioButton>(window.dialog, kAbnormalRadio)->isChecked());
@@ -453,7 +453,8 @@ void FindingsTest::refusedFileChangesNothing()
     window.Click(kDiagnosisButton);
     auto* frame = Control<DiagramFrame>(window.dialog, kPictureFrame);
     const QImage pictureBefore = frame->grab().toImage();
-    const auto nodesBefore = window.dialog.Diagram().nodes;
+    const auto graphBefore = window.dialog.Diagram().graph;
+    const auto layoutBefore = window.dialog.Diagram().layout;
     const auto valuesBefore = window.dialog.Table().columnValues;
     const auto rowsBefore = window.dialog.Table().rows.size();
     const QString othersBefore = window.Text(kOthersText);
@@ -481,7 +482,8 @@ void FindingsTest::refusedFileChangesNothing()
     QCOMPARE(box->text(), message);
     box->close();
 
-    QVERIFY(window.dialog.Diagram().nodes == nodesBefore);
+    QVERIFY(window.dialog.Diagram().graph == graphBefore);
+    QVERIFY(window.dialog.Diagram().layout == layoutBefore);
     QCOMPARE(window.dialog.Table().columnValues, valuesBefore);
     QCOMPARE(window.dialog.Table().rows.size(), rowsBefore);
     QCOMPARE(frame->grab().toImage(), pictureBefore);

@@ -86,7 +86,7 @@ void ManyLoadsTest::twoHundredKnowledgeBasesLeaveOnlyTheLast()
 
     auto last = ShapeOf(loadCount - 1);
     QCOMPARE(dialog.Table().muscleRecords.size(), std::size_t(last.muscles));
-    QCOMPARE(dialog.Diagram().MuscleCount(), last.muscles);
+    QCOMPARE(dialog.Diagram().graph.MuscleCount(), last.muscles);
     // The same shape was loaded at the middle and at the end: the heap must not have grown by
     // more than caches need.
     if (heapAtMiddle != 0) {

@@ -50,7 +50,8 @@ void ResizeTest::frameTakesTheChangeAndPickingFollows()
 
     // Back at the template size the diagram is the one first laid out.
     window.dialog.resize(window.dialog.size() - change);
-    QVERIFY(window.dialog.Diagram().nodes == diagramBefore.nodes);
+    QVERIFY(window.dialog.Diagram().graph == diagramBefore.graph);
+    QVERIFY(window.dialog.Diagram().layout == diagramBefore.layout);
 }
 
 void ResizeTest::shrinksNoFurtherThanItsMinimum()

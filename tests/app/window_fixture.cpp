@@ -35,7 +35,8 @@ QPoint LabelCentre(const MainDialog& dialog, const QString& muscle)
 {
     const auto& values = dialog.Table().columns.at(0).values;
     const auto found = std::find(values.begin(), values.end(), muscle.toStdString());
-    const auto& node = dialog.Diagram().nodes.at(static_cast<std::size_t>(found - values.begin()));
+    const auto& node
+        = dialog.Diagram().layout.nodes.at(static_cast<std::size_t>(found - values.begin()));
     return {node.labelCentre.x, node.labelCentre.y};
 }
 

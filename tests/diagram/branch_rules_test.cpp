@@ -6,7 +6,7 @@
 namespace tavrel {
 namespace {
 
-using testing::BuildFromText;
+using testing::GraphFromText;
 using testing::KnowledgeBaseText;
 using testing::NodeNamed;
 using Members = std::vector<std::int32_t>;
@@ -26,23 +26,23 @@ const std::vector<std::string> forearmRows = {
 
 TEST(BranchRules, GiveTheSameListsWhateverTheOrderOfTheRows)
 {
-    auto expected = BuildFromText(KnowledgeBaseText(forearm, forearmRows));
+    auto expected = GraphFromText(KnowledgeBaseText(forearm, forearmRows));
     auto rows = forearmRows;
     std::reverse(rows.begin(), rows.end());
     for (int turn = 0; turn < 3; ++turn) {
         std::rotate(rows.begin(), rows.begin() + 2, rows.end());
-        auto diagram = BuildFromText(KnowledgeBaseText(forearm, rows));
-        ASSERT_EQ(diagram.nodes.size(), expected.nodes.size());
-        for (std::size_t node = 0; node < diagram.nodes.size(); ++node)
-            EXPECT_EQ(diagram.nodes[node], expected.nodes[node]) << "node " << node;
+        auto graph = GraphFromText(KnowledgeBaseText(forearm, rows));
+        ASSERT_EQ(graph.nodes.size(), expected.nodes.size());
+        for (std::size_t node = 0; node < graph.nodes.size(); ++node)
+            EXPECT_EQ(graph.nodes[node], expected.nodes[node]) << "node " << node;
     }
 }
 
 TEST(BranchRules, ListOnlySideBranchesUnderACord)
 {
-    auto diagram = BuildFromText(KnowledgeBaseText(forearm, forearmRows));
-    auto node = [&](const char* name) { return diagram.Node(NodeNamed(diagram, name)); };
-    EXPECT_EQ(node("POSTERIOR").branches, (Members{NodeNamed(diagram, "THORACODORSAL")}));
+    auto graph = GraphFromText(KnowledgeBaseText(forearm, forearmRows));
+    auto node = [&](const char* name) { return graph.Node(NodeNamed(graph, name)); };
+    EXPECT_EQ(node("POSTERIOR").branches, (Members{NodeNamed(graph, "THORACODORSAL")}));
     EXPECT_TRUE(node("LATERAL").branches.empty())
         << "MEDIAN is a main nerve and the interosseous nerve hangs from MEDIAN";
     EXPECT_TRUE(node("THORACODORSAL").isBranch);
@@ -51,18 +51,18 @@ TEST(BranchRules, ListOnlySideBranchesUnderACord)
 
 TEST(BranchRules, HangTheInterosseousNerveFromMedianOnly)
 {
-    auto diagram = BuildFromText(KnowledgeBaseText(forearm, forearmRows));
-    std::int32_t interosseous = NodeNamed(diagram, "ANTERIOR INTEROSSEUS NERVE OF MEDIAN");
-    EXPECT_EQ(diagram.interosseousNode, interosseous);
-    EXPECT_TRUE(diagram.Node(interosseous).isBranch);
-    EXPECT_EQ(diagram.Node(NodeNamed(diagram, "MEDIAN")).branches, (Members{interosseous}));
-    for (const DiagramNode& node : diagram.nodes) {
+    auto graph = GraphFromText(KnowledgeBaseText(forearm, forearmRows));
+    std::int32_t interosseous = NodeNamed(graph, "ANTERIOR INTEROSSEUS NERVE OF MEDIAN");
+    EXPECT_EQ(graph.interosseousNode, interosseous);
+    EXPECT_TRUE(graph.Node(interosseous).isBranch);
+    EXPECT_EQ(graph.Node(NodeNamed(graph, "MEDIAN")).branches, (Members{interosseous}));
+    for (const DiagramNode& node : graph.nodes) {
         for (const LineBundle& bundle : node.bundles)
             EXPECT_EQ(std::count(bundle.members.begin(), bundle.members.end(), interosseous), 0)
                 << node.name;
     }
-    EXPECT_EQ(diagram.Node(interosseous).muscles, (Members{2, 3})) << "its own lines stay";
-    EXPECT_EQ(diagram.Node(interosseous).bundles.at(0).members, (Members{2, 3}));
+    EXPECT_EQ(graph.Node(interosseous).muscles, (Members{2, 3})) << "its own lines stay";
+    EXPECT_EQ(graph.Node(interosseous).bundles.at(0).members, (Members{2, 3}));
 }
 
 struct NamingCase {
@@ -76,10 +76,10 @@ class NerveNaming : public ::testing::TestWithParam<NamingCase> { };
 TEST_P(NerveNaming, DecidesWhichNervesAreSideBranches)
 {
     const NamingCase& c = GetParam();
-    auto diagram = BuildFromText(testing::NervesOnlyText("A", c.nerves, {"A, a"}));
+    auto graph = GraphFromText(testing::NervesOnlyText("A", c.nerves, {"A, a"}));
     std::vector<bool> isBranch;
-    for (std::int32_t n = diagram.LevelBegin(1); n < diagram.LevelEnd(1); ++n)
-        isBranch.push_back(diagram.Node(n).isBranch);
+    for (std::int32_t n = graph.LevelBegin(1); n < graph.LevelEnd(1); ++n)
+        isBranch.push_back(graph.Node(n).isBranch);
     EXPECT_EQ(isBranch, c.isBranch);
 }
 
@@ -98,49 +98,49 @@ INSTANTIATE_TEST_SUITE_P(BranchRules, NerveNaming,
 
 TEST(BranchRules, UseTheFirstMedianWhenTwoAreListed)
 {
-    auto diagram = BuildFromText(testing::NervesOnlyText(
+    auto graph = GraphFromText(testing::NervesOnlyText(
         "A", "MEDIAN, ANTERIOR INTEROSSEUS NERVE OF MEDIAN, MEDIAN", {"A, a, MEDIAN"}));
-    EXPECT_EQ(diagram.Node(1).branches, (Members{2}));
-    EXPECT_TRUE(diagram.Node(3).branches.empty());
+    EXPECT_EQ(graph.Node(1).branches, (Members{2}));
+    EXPECT_TRUE(graph.Node(3).branches.empty());
 }
 
 TEST(BranchRules, LeaveTheInterosseousNodeUnsetWithoutThatNerve)
 {
-    auto diagram = BuildFromText(
+    auto graph = GraphFromText(
         KnowledgeBaseText({"A", "RADIAL, SUPRASCAPULAR", "POSTERIOR", "UPPER", "C5"},
             {"A, a, SUPRASCAPULAR, POSTERIOR, UPPER, C5"}));
-    EXPECT_EQ(diagram.interosseousNode, -1);
-    EXPECT_EQ(diagram.Node(NodeNamed(diagram, "POSTERIOR")).branches,
-        (Members{NodeNamed(diagram, "SUPRASCAPULAR")}));
+    EXPECT_EQ(graph.interosseousNode, -1);
+    EXPECT_EQ(graph.Node(NodeNamed(graph, "POSTERIOR")).branches,
+        (Members{NodeNamed(graph, "SUPRASCAPULAR")}));
 }
 
 TEST(BranchRules, TakeTheInterosseousOutOfTheCordsEvenWithoutMedian)
 {
-    auto diagram = BuildFromText(KnowledgeBaseText(
+    auto graph = GraphFromText(KnowledgeBaseText(
         {"A, B", "ULNAR, ANTERIOR INTEROSSEUS NERVE OF MEDIAN", "MEDIAL", "LOWER", "C8"},
         {"A, a, ULNAR, MEDIAL, LOWER, C8",
             "B, b, ANTERIOR INTEROSSEUS NERVE OF MEDIAN, MEDIAL, LOWER, C8"}));
-    std::int32_t interosseous = NodeNamed(diagram, "ANTERIOR INTEROSSEUS NERVE OF MEDIAN");
-    EXPECT_EQ(diagram.interosseousNode, interosseous);
-    EXPECT_TRUE(diagram.Node(interosseous).isBranch);
-    EXPECT_EQ(diagram.Node(NodeNamed(diagram, "MEDIAL")).bundles.at(0).members,
-        (Members{NodeNamed(diagram, "ULNAR")}));
-    for (const DiagramNode& node : diagram.nodes)
+    std::int32_t interosseous = NodeNamed(graph, "ANTERIOR INTEROSSEUS NERVE OF MEDIAN");
+    EXPECT_EQ(graph.interosseousNode, interosseous);
+    EXPECT_TRUE(graph.Node(interosseous).isBranch);
+    EXPECT_EQ(graph.Node(NodeNamed(graph, "MEDIAL")).bundles.at(0).members,
+        (Members{NodeNamed(graph, "ULNAR")}));
+    for (const DiagramNode& node : graph.nodes)
         EXPECT_EQ(std::count(node.branches.begin(), node.branches.end(), interosseous), 0)
             << node.name;
 }
 
 TEST(BranchRules, ApplyToASingleLevelAfterTheMuscles)
 {
-    auto diagram = BuildFromText(testing::NervesOnlyText("A, B, C",
+    auto graph = GraphFromText(testing::NervesOnlyText("A, B, C",
         "MEDIAN, ANTERIOR INTEROSSEUS NERVE OF MEDIAN, SUPRASCAPULAR",
         {"A, a, MEDIAN", "B, b, ANTERIOR INTEROSSEUS NERVE OF MEDIAN", "C, c, SUPRASCAPULAR"}));
-    ASSERT_EQ(diagram.LevelCount(), 1);
-    EXPECT_FALSE(diagram.Node(3).isBranch);
-    EXPECT_TRUE(diagram.Node(4).isBranch);
-    EXPECT_TRUE(diagram.Node(5).isBranch);
-    EXPECT_EQ(diagram.Node(3).branches, (Members{4}));
-    EXPECT_EQ(diagram.interosseousNode, 4);
+    ASSERT_EQ(graph.LevelCount(), 1);
+    EXPECT_FALSE(graph.Node(3).isBranch);
+    EXPECT_TRUE(graph.Node(4).isBranch);
+    EXPECT_TRUE(graph.Node(5).isBranch);
+    EXPECT_EQ(graph.Node(3).branches, (Members{4}));
+    EXPECT_EQ(graph.interosseousNode, 4);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 namespace tavrel {
 namespace {
 
-using testing::BuildFromText;
+using testing::GraphFromText;
 using testing::KnowledgeBaseText;
 using testing::NodeNamed;
 using Members = std::vector<std::int32_t>;
@@ -16,13 +16,13 @@ const testing::KbColumns smallPlexus{"BICEPS, SUPRASPINATUS", "MUSCULOCUTANEOUS,
 
 TEST(BuildDiagram, LinksBicepsAndSupraspinatusThroughTheirLevels)
 {
-    auto diagram = BuildFromText(KnowledgeBaseText(smallPlexus,
+    auto graph = GraphFromText(KnowledgeBaseText(smallPlexus,
         {"BICEPS, BIC, MUSCULOCUTANEOUS, LATERAL, UPPER, C5, C6",
             "SUPRASPINATUS, SSP, SUPRASCAPULAR, UPPER, C5, C6"}));
 
-    EXPECT_EQ(diagram.columnStarts, (Members{0, 2, 4, 5, 7}));
-    ASSERT_EQ(diagram.nodes.size(), 9u);
-    const auto& n = diagram.nodes;
+    EXPECT_EQ(graph.columnStarts, (Members{0, 2, 4, 5, 7}));
+    ASSERT_EQ(graph.nodes.size(), 9u);
+    const auto& n = graph.nodes;
     EXPECT_EQ(n[0].annotation, "BIC");
     EXPECT_EQ(n[0].bundles, (std::vector<LineBundle>{{8, 1, {}}}));
     EXPECT_EQ(n[1].bundles, (std::vector<LineBundle>{{8, 1, {}}}));
@@ -42,17 +42,17 @@ TEST(BuildDiagram, LinksBicepsAndSupraspinatusThroughTheirLevels)
     EXPECT_FALSE(n[2].isBranch);
     EXPECT_TRUE(n[3].isBranch);
     EXPECT_EQ(n[6].weight, 2);
-    EXPECT_EQ(diagram.interosseousNode, -1);
+    EXPECT_EQ(graph.interosseousNode, -1);
 }
 
 TEST(BuildDiagram, CountsLevelsOnlyForColumnsWithValues)
 {
-    auto diagram = BuildFromText(KnowledgeBaseText(
+    auto graph = GraphFromText(KnowledgeBaseText(
         {"A, B, C", "RADIAL, ULNAR", "", "", "C5, C6, C7, C8"}, {"A, a, RADIAL"}));
-    EXPECT_EQ(diagram.columnStarts, (Members{0, 2, 6}));
-    EXPECT_EQ(diagram.LevelCount(), 2);
-    EXPECT_EQ(diagram.nodes.size(), 9u);
-    EXPECT_EQ(diagram.nodes[8].name, "C8");
+    EXPECT_EQ(graph.columnStarts, (Members{0, 2, 6}));
+    EXPECT_EQ(graph.LevelCount(), 2);
+    EXPECT_EQ(graph.nodes.size(), 9u);
+    EXPECT_EQ(graph.nodes[8].name, "C8");
 }
 
 const testing::KbColumns limb{
@@ -60,9 +60,9 @@ const testing::KbColumns limb{
 
 TEST(BuildDiagram, RepeatsAMuscleInMembersButNotInMuscles)
 {
-    auto diagram = BuildFromText(KnowledgeBaseText(
+    auto graph = GraphFromText(KnowledgeBaseText(
         limb, {"A, a, RADIAL, POSTERIOR, UPPER, C5", "A, a, RADIAL, POSTERIOR, UPPER, C5"}));
-    const auto& radial = diagram.Node(NodeNamed(diagram, "RADIAL"));
+    const auto& radial = graph.Node(NodeNamed(graph, "RADIAL"));
     ASSERT_EQ(radial.bundles.size(), 1u);
     EXPECT_EQ(radial.bundles[0].members, (Members{0, 0}));
     EXPECT_EQ(radial.bundles[0].weight, 2);
@@ -71,19 +71,19 @@ TEST(BuildDiagram, RepeatsAMuscleInMembersButNotInMuscles)
 
 TEST(BuildDiagram, GivesAMuscleOneBundlePerNamedNerve)
 {
-    auto diagram = BuildFromText(KnowledgeBaseText(limb, {"A, a, RADIAL, ULNAR, C6"}));
-    std::int32_t c6 = NodeNamed(diagram, "C6");
-    EXPECT_EQ(diagram.nodes[0].bundles, (std::vector<LineBundle>{{c6, 1, {}}, {c6, 1, {}}}));
-    EXPECT_EQ(diagram.nodes[0].weight, 2);
+    auto graph = GraphFromText(KnowledgeBaseText(limb, {"A, a, RADIAL, ULNAR, C6"}));
+    std::int32_t c6 = NodeNamed(graph, "C6");
+    EXPECT_EQ(graph.nodes[0].bundles, (std::vector<LineBundle>{{c6, 1, {}}, {c6, 1, {}}}));
+    EXPECT_EQ(graph.nodes[0].weight, 2);
 }
 
 TEST(BuildDiagram, SendsOnlyTheFirstValueOfALevelOnward)
 {
-    auto diagram
-        = BuildFromText(KnowledgeBaseText(limb, {"A, a, RADIAL, POSTERIOR, MEDIAL, UPPER, C5"}));
-    std::int32_t radial = NodeNamed(diagram, "RADIAL");
-    std::int32_t posterior = NodeNamed(diagram, "POSTERIOR");
-    auto node = [&](const char* name) { return diagram.Node(NodeNamed(diagram, name)); };
+    auto graph
+        = GraphFromText(KnowledgeBaseText(limb, {"A, a, RADIAL, POSTERIOR, MEDIAL, UPPER, C5"}));
+    std::int32_t radial = NodeNamed(graph, "RADIAL");
+    std::int32_t posterior = NodeNamed(graph, "POSTERIOR");
+    auto node = [&](const char* name) { return graph.Node(NodeNamed(graph, name)); };
     EXPECT_EQ(node("POSTERIOR").bundles.at(0).members, (Members{radial}));
     EXPECT_EQ(node("MEDIAL").bundles.at(0).members, (Members{radial}));
     EXPECT_EQ(node("UPPER").bundles.at(0).members, (Members{posterior}));
@@ -91,11 +91,11 @@ TEST(BuildDiagram, SendsOnlyTheFirstValueOfALevelOnward)
 
 TEST(BuildDiagram, JoinsANerveStraightToTheFirstDeeperValueItsRowNames)
 {
-    auto diagram = BuildFromText(
+    auto graph = GraphFromText(
         KnowledgeBaseText(limb, {"A, a, RADIAL, UPPER, C5", "B, b, ULNAR, C6, C7"}));
-    auto node = [&](const char* name) { return diagram.Node(NodeNamed(diagram, name)); };
-    std::int32_t radial = NodeNamed(diagram, "RADIAL");
-    std::int32_t ulnar = NodeNamed(diagram, "ULNAR");
+    auto node = [&](const char* name) { return graph.Node(NodeNamed(graph, name)); };
+    std::int32_t radial = NodeNamed(graph, "RADIAL");
+    std::int32_t ulnar = NodeNamed(graph, "ULNAR");
     EXPECT_EQ(node("UPPER").bundles.at(0).members, (Members{radial}));
     EXPECT_EQ(node("UPPER").branches, (Members{radial}));
     EXPECT_EQ(node("C6").bundles.at(0).members, (Members{ulnar}));
@@ -105,13 +105,13 @@ TEST(BuildDiagram, JoinsANerveStraightToTheFirstDeeperValueItsRowNames)
 
 TEST(BuildDiagram, KeepsAnnotationsOfRowsThatNameNothing)
 {
-    auto diagram = BuildFromText(KnowledgeBaseText(
+    auto graph = GraphFromText(KnowledgeBaseText(
         limb, {"A, first, NOTHING KNOWN", "A, second", "B, , RADIAL, C5", "B, bee, RADIAL, C5"}));
-    EXPECT_EQ(diagram.nodes[0].annotation, "FIRST");
-    EXPECT_TRUE(diagram.nodes[0].bundles.empty());
-    EXPECT_EQ(diagram.nodes[1].annotation, "BEE") << "an empty annotation decides nothing";
-    EXPECT_TRUE(diagram.nodes[2].annotation.empty()) << "C has no row";
-    EXPECT_TRUE(diagram.nodes[2].bundles.empty());
+    EXPECT_EQ(graph.nodes[0].annotation, "FIRST");
+    EXPECT_TRUE(graph.nodes[0].bundles.empty());
+    EXPECT_EQ(graph.nodes[1].annotation, "BEE") << "an empty annotation decides nothing";
+    EXPECT_TRUE(graph.nodes[2].annotation.empty()) << "C has no row";
+    EXPECT_TRUE(graph.nodes[2].bundles.empty());
 }
 
 TEST(BuildDiagram, MarksItselfBuiltAndAsksForOneRepaint)
@@ -138,8 +138,10 @@ TEST(BuildDiagram, ForgetsTheInterosseousNodeOfThePreviousFile)
             {"A, a, MEDIAN", "B, b, ANTERIOR INTEROSSEUS NERVE OF MEDIAN"});
     std::string without = testing::NervesOnlyText("A", "MEDIAN", {"A, a, MEDIAN"});
     PlexusDiagram first = BuildInto({}, withIt);
-    ASSERT_EQ(first.interosseousNode, 3);
-    EXPECT_EQ(BuildInto(first, without).interosseousNode, -1);
+    ASSERT_EQ(first.graph.interosseousNode, 3);
+    PlexusDiagram second = BuildInto(first, without);
+    EXPECT_EQ(second.graph.interosseousNode, -1);
+    EXPECT_EQ(second, BuildInto({}, without)) << "nothing else of the first file stays either";
 }
 
 } // namespace

@@ -59,14 +59,25 @@ PlexusDiagram BuildFromText(const std::string& text, int width, int height)
     return diagram;
 }
 
-std::int32_t NodeNamed(const PlexusDiagram& diagram, const std::string& name)
+DiagramGraph GraphFromText(const std::string& text)
 {
-    for (std::size_t node = 0; node < diagram.nodes.size(); ++node) {
-        if (diagram.nodes[node].name == name)
+    InnervationTable table = ReadTable(text);
+    return BuildDiagramGraph(table.rows, table.columns, table.columnValues);
+}
+
+std::int32_t NodeNamed(const DiagramGraph& graph, const std::string& name)
+{
+    for (std::size_t node = 0; node < graph.nodes.size(); ++node) {
+        if (graph.nodes[node].name == name)
             return static_cast<std::int32_t>(node);
     }
     ADD_FAILURE() << "no node named " << name;
     return 0;
+}
+
+std::int32_t NodeNamed(const PlexusDiagram& diagram, const std::string& name)
+{
+    return NodeNamed(diagram.graph, name);
 }
 
 } // namespace tavrel::testing

@@ -31,7 +31,11 @@ InnervationTable ReadTable(const std::string& text);
 /// refusals, so that cases the loader refuses can still be built.
 PlexusDiagram BuildFromText(const std::string& text, int width = 1000, int height = 480);
 
+/// Reads `text` and builds its graph alone, likewise without the loader's refusals.
+DiagramGraph GraphFromText(const std::string& text);
+
 /// The node named `name` (level 1 and deeper); fails the test when there is none.
+std::int32_t NodeNamed(const DiagramGraph& graph, const std::string& name);
 std::int32_t NodeNamed(const PlexusDiagram& diagram, const std::string& name);
 
 } // namespace tavrel::testing

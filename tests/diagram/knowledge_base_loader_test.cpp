@@ -34,11 +34,11 @@ TEST_F(Loader, BuildsTheExampleInTheCallersFrame)
     EXPECT_EQ(table.rows.size(), 5u);
     EXPECT_TRUE(diagram.built);
     EXPECT_EQ(diagram.frameRect, (Rect{0, 0, 1000, 480}));
-    EXPECT_EQ(diagram.interosseousNode, -1) << "the example has no interosseous nerve";
-    const DiagramNode& radial = diagram.Node(testing::NodeNamed(diagram, "RADIAL"));
-    EXPECT_EQ(radial.box.top, 320);
-    EXPECT_EQ(radial.muscles, (std::vector<std::int32_t>{2, 3}));
-    EXPECT_EQ(diagram.Node(3).box.left, 0) << "TRICEPS in the second cell of the radial row";
+    EXPECT_EQ(diagram.graph.interosseousNode, -1) << "the example has no interosseous nerve";
+    const std::int32_t radial = testing::NodeNamed(diagram, "RADIAL");
+    EXPECT_EQ(diagram.layout.Node(radial).box.top, 320);
+    EXPECT_EQ(diagram.graph.Node(radial).muscles, (std::vector<std::int32_t>{2, 3}));
+    EXPECT_EQ(diagram.layout.Node(3).box.left, 0) << "TRICEPS in the second cell of the radial row";
 }
 
 TEST_F(Loader, KeepsTheCallersStyleAndFrame)
@@ -51,7 +51,7 @@ TEST_F(Loader, KeepsTheCallersStyleAndFrame)
     ASSERT_EQ(LoadKnowledgeBase(examplePath, table, diagram), std::nullopt);
     EXPECT_EQ(diagram.style, style);
     EXPECT_EQ(diagram.frameRect, (Rect{10, 20, 510, 260}));
-    const DiagramNode& radial = diagram.Node(testing::NodeNamed(diagram, "RADIAL"));
+    const NodeGeometry& radial = diagram.layout.Node(testing::NodeNamed(diagram, "RADIAL"));
     EXPECT_EQ(radial.box, (Rect{200, 160, 275, 240})) << "laid out in the 500 x 240 frame";
     EXPECT_EQ(radial.label.Height(), 14) << "in the font's height";
 }
@@ -89,9 +89,10 @@ TEST_F(Loader, LaysOutASingleLevelAfterTheMuscles)
         = testing::NervesOnlyText("A, B", "MEDIAN, ANTERIOR INTEROSSEUS NERVE OF MEDIAN",
             {"A, a, MEDIAN", "B, b, ANTERIOR INTEROSSEUS NERVE OF MEDIAN"});
     ASSERT_EQ(LoadText(text, "k1.txt", table, diagram), std::nullopt);
-    EXPECT_EQ(diagram.LevelCount(), 1);
-    EXPECT_EQ(diagram.Node(2).box.left, 400);
-    EXPECT_EQ(diagram.Node(3).box.left, -400) << "the interosseous nerve after MEDIAN's muscle";
+    EXPECT_EQ(diagram.graph.LevelCount(), 1);
+    EXPECT_EQ(diagram.layout.Node(2).box.left, 400);
+    EXPECT_EQ(diagram.layout.Node(3).box.left, -400)
+        << "the interosseous nerve after MEDIAN's muscle";
 }
 
 struct Refusal {

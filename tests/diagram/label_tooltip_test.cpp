@@ -19,7 +19,7 @@ const std::string kText = KnowledgeBaseText(
 std::optional<std::string> TooltipAtLabel(const PlexusDiagram& diagram,
     const InnervationTable& table, std::int32_t node, const FindingLists& findings = {})
 {
-    const Point centre = diagram.Node(node).labelCentre;
+    const Point centre = diagram.layout.Node(node).labelCentre;
     return LabelTooltip(diagram, table, findings, centre.x, centre.y);
 }
 
@@ -27,7 +27,7 @@ TEST(LabelTooltip, MuscleGivesItsSupplyAndFinding)
 {
     const PlexusDiagram diagram = BuildFromText(kText);
     const InnervationTable table = ReadTable(kText);
-    const std::int32_t biceps = diagram.FindMuscle("BICEPS");
+    const std::int32_t biceps = diagram.graph.FindMuscle("BICEPS");
     EXPECT_EQ(TooltipAtLabel(diagram, table, biceps, {{"BICEPS"}, {"BICEPS"}}),
         "BICEPS\nPERIPHERAL NERVE: MUSCULOCUTANEOUS\nCORD: LATERAL\nTRUNK: UPPER\n"
         "SEGMENTS: C5, C6\nFinding: normal and abnormal");

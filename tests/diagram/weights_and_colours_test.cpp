@@ -12,38 +12,37 @@ namespace tavrel {
 namespace {
 
 // Muscles 0 and 1, nerve 2, segment 3; keys name the segment.
-PlexusDiagram HandMadeDiagram()
+DiagramGraph HandMadeGraph()
 {
-    PlexusDiagram diagram;
-    diagram.columns = {{"MUSCLE", {"A", "B"}}, {"NERVE", {"N"}}, {"SEGMENT", {"S"}}};
-    diagram.columnValues = {"N", "S"};
-    diagram.columnStarts = {0, 1, 2};
-    diagram.nodes.resize(4);
-    diagram.nodes[0].bundles = {{3, 0, {}}, {3, 0, {}}};
-    diagram.nodes[1].bundles = {{3, 0, {}}};
-    diagram.nodes[2].bundles = {{3, 0, {0, 0, 1}}};
-    return diagram;
+    DiagramGraph graph;
+    graph.muscleNames = {"A", "B"};
+    graph.columnStarts = {0, 1, 2};
+    graph.nodes.resize(4);
+    graph.nodes[0].bundles = {{3, 0, {}}, {3, 0, {}}};
+    graph.nodes[1].bundles = {{3, 0, {}}};
+    graph.nodes[2].bundles = {{3, 0, {0, 0, 1}}};
+    return graph;
 }
 
 TEST(BundleWeights, CountEveryMuscleLineOnceForEachTimeItIsListed)
 {
-    PlexusDiagram diagram = HandMadeDiagram();
-    diagram.nodes[3].bundles = {{3, 0, {2}}};
-    ComputeBundleWeights(diagram);
-    EXPECT_EQ(diagram.nodes[0].weight, 2);
-    EXPECT_EQ(diagram.nodes[1].weight, 1);
-    EXPECT_EQ(diagram.nodes[2].bundles[0].weight, 3);
-    EXPECT_EQ(diagram.nodes[3].weight, 3);
+    DiagramGraph graph = HandMadeGraph();
+    graph.nodes[3].bundles = {{3, 0, {2}}};
+    ComputeBundleWeights(graph);
+    EXPECT_EQ(graph.nodes[0].weight, 2);
+    EXPECT_EQ(graph.nodes[1].weight, 1);
+    EXPECT_EQ(graph.nodes[2].bundles[0].weight, 3);
+    EXPECT_EQ(graph.nodes[3].weight, 3);
 }
 
 TEST(BundleWeights, AddNothingForAMemberWithoutABundleOfTheSameKey)
 {
-    PlexusDiagram diagram = HandMadeDiagram();
-    diagram.nodes[3].bundles = {{7, 0, {2}}, {3, 0, {2, 2}}};
-    ComputeBundleWeights(diagram);
-    EXPECT_EQ(diagram.nodes[3].bundles[0].weight, 0);
-    EXPECT_EQ(diagram.nodes[3].bundles[1].weight, 6);
-    EXPECT_EQ(diagram.nodes[3].weight, 6);
+    DiagramGraph graph = HandMadeGraph();
+    graph.nodes[3].bundles = {{7, 0, {2}}, {3, 0, {2, 2}}};
+    ComputeBundleWeights(graph);
+    EXPECT_EQ(graph.nodes[3].bundles[0].weight, 0);
+    EXPECT_EQ(graph.nodes[3].bundles[1].weight, 6);
+    EXPECT_EQ(graph.nodes[3].weight, 6);
 }
 
 std::string SegmentList(int count)

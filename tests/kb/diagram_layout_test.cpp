@@ -37,13 +37,18 @@ protected:
 
     const DiagramNode& Node(std::int32_t index) const
     {
-        return diagram_.nodes.at(static_cast<std::size_t>(index));
+        return diagram_.graph.nodes.at(static_cast<std::size_t>(index));
     }
-    const DiagramNode& Level1Node(const std::string& name) const
+    const NodeGeometry& Geometry(std::int32_t index) const
     {
-        std::int32_t index = diagram_.FindLevel1Node(name);
-        EXPECT_LT(index, diagram_.LevelEnd(1)) << name;
-        return Node(index);
+        return diagram_.layout.nodes.at(static_cast<std::size_t>(index));
+    }
+    const Rect& Box(std::int32_t index) const { return Geometry(index).box; }
+    std::int32_t Level1Index(const std::string& name) const
+    {
+        std::int32_t index = diagram_.graph.FindLevel1Node(name);
+        EXPECT_LT(index, diagram_.graph.LevelEnd(1)) << name;
+        return index;
     }
     std::string MuscleName(std::int32_t muscle) const
     {
@@ -56,36 +61,35 @@ protected:
 
 TEST_P(StandardDiagram, EveryMuscleHasACellItsLabelFits)
 {
-    for (std::int32_t m = 0; m < diagram_.MuscleCount(); ++m) {
-        const DiagramNode& muscle = Node(m);
+    for (std::int32_t m = 0; m < diagram_.graph.MuscleCount(); ++m) {
+        const NodeGeometry& muscle = Geometry(m);
         SCOPED_TRACE(MuscleName(m));
         EXPECT_GT(muscle.box.right, muscle.box.left);
         EXPECT_GE(muscle.box.left, 0);
         EXPECT_LE(muscle.box.right, GetParam().width);
         EXPECT_LE(muscle.label.right - muscle.label.left, muscle.box.right - muscle.box.left)
-            << muscle.annotation;
+            << Node(m).annotation;
     }
 }
 
 TEST_P(StandardDiagram, DoubleClickOnEveryLabelPicksItsMuscle)
 {
-    for (std::int32_t m = 0; m < diagram_.MuscleCount(); ++m) {
-        const DiagramNode& muscle = Node(m);
-        EXPECT_EQ(PickMuscleAt(diagram_, table_, muscle.labelCentre.x, muscle.labelCentre.y),
-            MuscleName(m));
+    for (std::int32_t m = 0; m < diagram_.graph.MuscleCount(); ++m) {
+        const Point& centre = Geometry(m).labelCentre;
+        EXPECT_EQ(PickMuscleAt(diagram_, table_, centre.x, centre.y), MuscleName(m));
     }
 }
 
 TEST_P(StandardDiagram, MainNervesMusclesStandInTheirRows)
 {
     for (const char* name : {"MUSCULOCUTANEOUS", "AXILLARY", "RADIAL", "MEDIAN", "ULNAR"}) {
-        const DiagramNode& nerve = Level1Node(name);
+        const std::int32_t nerve = Level1Index(name);
         SCOPED_TRACE(name);
-        EXPECT_FALSE(nerve.isBranch);
-        EXPECT_FALSE(nerve.muscles.empty());
-        for (std::int32_t m : nerve.muscles) {
-            EXPECT_EQ(Node(m).box.top, nerve.box.top) << MuscleName(m);
-            EXPECT_LE(Node(m).box.right, nerve.box.left) << MuscleName(m);
+        EXPECT_FALSE(Node(nerve).isBranch);
+        EXPECT_FALSE(Node(nerve).muscles.empty());
+        for (std::int32_t m : Node(nerve).muscles) {
+            EXPECT_EQ(Box(m).top, Box(nerve).top) << MuscleName(m);
+            EXPECT_LE(Box(m).right, Box(nerve).left) << MuscleName(m);
         }
     }
 }
@@ -93,18 +97,19 @@ TEST_P(StandardDiagram, MainNervesMusclesStandInTheirRows)
 TEST_P(StandardDiagram, InterosseousNerveSitsInTheMedianRow)
 {
     const std::string name = "ANTERIOR INTEROSSEUS NERVE OF MEDIAN";
-    const DiagramNode& median = Level1Node("MEDIAN");
-    const DiagramNode& interosseous = Level1Node(name);
-    ASSERT_EQ(diagram_.interosseousNode, diagram_.FindLevel1Node(name));
-    EXPECT_EQ(median.branches, std::vector<std::int32_t>{diagram_.interosseousNode});
+    const std::int32_t median = Level1Index("MEDIAN");
+    const std::int32_t interosseous = Level1Index(name);
+    ASSERT_EQ(diagram_.graph.interosseousNode, interosseous);
+    EXPECT_EQ(Node(median).branches, std::vector<std::int32_t>{interosseous});
     // Raised half a row, centred on the median row's top edge, among its muscle cells.
-    EXPECT_EQ((interosseous.box.top + interosseous.box.bottom) / 2, median.box.top);
-    EXPECT_LT(interosseous.box.right, median.box.left);
-    EXPECT_EQ(interosseous.muscles.size(), 3u);
-    for (std::int32_t m : interosseous.muscles) {
-        EXPECT_EQ(Node(m).box.top, interosseous.box.top) << MuscleName(m);
-        EXPECT_LE(Node(m).box.right, interosseous.box.left) << MuscleName(m);
-        EXPECT_GE(Node(m).box.left, 0) << MuscleName(m);
+    const Rect& sub = Box(interosseous);
+    EXPECT_EQ((sub.top + sub.bottom) / 2, Box(median).top);
+    EXPECT_LT(sub.right, Box(median).left);
+    EXPECT_EQ(Node(interosseous).muscles.size(), 3u);
+    for (std::int32_t m : Node(interosseous).muscles) {
+        EXPECT_EQ(Box(m).top, sub.top) << MuscleName(m);
+        EXPECT_LE(Box(m).right, sub.left) << MuscleName(m);
+        EXPECT_GE(Box(m).left, 0) << MuscleName(m);
     }
 }
 
@@ -114,13 +119,13 @@ TEST_P(StandardDiagram, EverySideBranchHasItsBox)
         {"DORSAL SCAPULAR", "LONG THORACIC", "SUPRASCAPULAR", "LATERAL PECTORAL", "MEDIAL PECTORAL",
             "THORACODORSAL", "LOWER SUBSCAPULAR", "C5 DORSAL RAMUS", "C6 DORSAL RAMUS",
             "C7 DORSAL RAMUS", "C8 DORSAL RAMUS", "T1 DORSAL RAMUS"}) {
-        const DiagramNode& branch = Level1Node(name);
+        const std::int32_t branch = Level1Index(name);
         SCOPED_TRACE(name);
-        EXPECT_TRUE(branch.isBranch);
-        EXPECT_GT(branch.box.right, branch.box.left);
-        EXPECT_GT(branch.box.bottom, branch.box.top);
-        EXPECT_GE(branch.box.top, 0);
-        EXPECT_LE(branch.box.bottom, GetParam().height);
+        EXPECT_TRUE(Node(branch).isBranch);
+        EXPECT_GT(Box(branch).right, Box(branch).left);
+        EXPECT_GT(Box(branch).bottom, Box(branch).top);
+        EXPECT_GE(Box(branch).top, 0);
+        EXPECT_LE(Box(branch).bottom, GetParam().height);
     }
 }
 

@@ -63,9 +63,9 @@ TEST_F(ExampleKnowledgeBase, EveryMuscleIsPickedAtItsLabelCentre)
 {
     const std::vector<std::string>& muscles = table.columns.front().values;
     for (std::size_t i = 0; i < muscles.size(); ++i) {
-        const DiagramNode& node = diagram.nodes[i];
-        EXPECT_EQ(PickMuscleAt(diagram, table, node.labelCentre.x, node.labelCentre.y), muscles[i])
-            << node.annotation;
+        const Point& centre = diagram.layout.nodes[i].labelCentre;
+        EXPECT_EQ(PickMuscleAt(diagram, table, centre.x, centre.y), muscles[i])
+            << diagram.graph.nodes[i].annotation;
     }
 }
 

@@ -189,7 +189,7 @@ TEST_P(StructureOutline, SurroundsTheLabelAndTheBars)
     PlexusDiagram diagram = SmallDiagram();
     Primitives overlay = Overlay(diagram, {{}, {}, {GetParam().structure}, {}});
     std::vector<Area> outline = FilledIn(overlay, outlinedStructureColour);
-    const DiagramNode& node = diagram.Node(GetParam().node);
+    const NodeGeometry& node = diagram.layout.Node(GetParam().node);
     Area textStart{node.label.left, node.label.top, node.label.left + 1, node.label.bottom};
     EXPECT_TRUE(Surround(outline, textStart));
     EXPECT_TRUE(Surround(outline, GetParam().bars));
@@ -201,8 +201,8 @@ TEST(MuscleMark, FrameBreaksWhereItWouldCrossAnotherLabel)
 {
     // A side branch's label ends where its first muscle's cell begins, as N's does here.
     PlexusDiagram diagram = SmallDiagram();
-    DiagramNode& nerve = diagram.Node(2);
-    nerve.name = "NERVELONG";
+    diagram.graph.Node(2).name = "NERVELONG";
+    NodeGeometry& nerve = diagram.layout.Node(2);
     nerve.label.left = 250;
     nerve.label.right = 300;
     nerve.label.top = alphaLabel.top;
@@ -238,7 +238,7 @@ TEST_P(LesionLevelMarkTest, StandsOnTheBorderOfTheBoundingCells)
     // ALPHA's cell (300..350) lies nearer the nerve than BETA's (250..300) when the nerve is
     // anchored to their right.
     PlexusDiagram diagram = SmallDiagram();
-    diagram.Node(2).anchor.x = GetParam().nerveAnchorX;
+    diagram.layout.Node(2).anchor.x = GetParam().nerveAnchorX;
     std::optional<LesionLevelMark> mark = LocateLesionLevel(diagram, GetParam().level);
     ASSERT_EQ(mark.has_value(), GetParam().x.has_value());
     if (!mark)

@@ -7,6 +7,7 @@
 namespace tavrel {
 namespace {
 
+using testing::KeepFirstNodes;
 using testing::SmallDiagram;
 using Primitives = std::vector<Primitive>;
 
@@ -81,7 +82,7 @@ TEST(PaintBundles, StacksBandsUnderBothNodesLabels)
 TEST(PaintBundles, BandToASideBranchEndsAtItsBoxsLeftEdge)
 {
     PlexusDiagram diagram = SmallDiagram();
-    diagram.nodes[4].branches = {2};
+    diagram.graph.nodes[4].branches = {2};
     Primitive toSideBranch = DrawnPolygon{{{{850, 72}, {850, 75}, {700, 208}, {700, 205}}}};
     EXPECT_EQ(Painted(PaintBundles, diagram).back(), toSideBranch);
 }
@@ -89,8 +90,8 @@ TEST(PaintBundles, BandToASideBranchEndsAtItsBoxsLeftEdge)
 TEST(PaintBundles, SkipsAMemberWithoutABundleOfTheSameKey)
 {
     PlexusDiagram diagram = SmallDiagram();
-    diagram.nodes[2].bundles.pop_back(); // N no longer carries lines of S2
-    diagram.nodes[4].bundles[0].members = {2, 99}; // and 99 is no node at all
+    diagram.graph.nodes[2].bundles.pop_back(); // N no longer carries lines of S2
+    diagram.graph.nodes[4].bundles[0].members = {2, 99}; // and 99 is no node at all
     Primitives onlyTheFirstBand = PenAndBrush(red)
         + Primitives{DrawnPolygon{{{{850, 40}, {850, 45}, {775, 205}, {775, 200}}}}}
         + PenAndBrush(green);
@@ -100,9 +101,9 @@ TEST(PaintBundles, SkipsAMemberWithoutABundleOfTheSameKey)
 TEST(PaintBundles, ConnectorDropsFromTheInterosseousAnchorInTheLastBandsColour)
 {
     PlexusDiagram diagram = SmallDiagram();
-    diagram.interosseousNode = 1;
-    diagram.nodes[1].anchor = {290, 100};
-    diagram.nodes[1].box.bottom = 120;
+    diagram.graph.interosseousNode = 1;
+    diagram.layout.nodes[1].anchor = {290, 100};
+    diagram.layout.nodes[1].box.bottom = 120;
     Primitives bandsThenConnector
         = smallDiagramBands + Primitives{DrawnRectangle{290, 100, 291, 121}};
     EXPECT_EQ(Painted(PaintBundles, diagram), bandsThenConnector);
@@ -111,9 +112,9 @@ TEST(PaintBundles, ConnectorDropsFromTheInterosseousAnchorInTheLastBandsColour)
 TEST(PaintBundles, ConnectorWithoutAnyBandIsBlackOnWhite)
 {
     PlexusDiagram diagram = SmallDiagram();
-    diagram.nodes[3].bundles.clear();
-    diagram.nodes[4].bundles.clear();
-    diagram.interosseousNode = 2;
+    diagram.graph.nodes[3].bundles.clear();
+    diagram.graph.nodes[4].bundles.clear();
+    diagram.graph.interosseousNode = 2;
     Primitives blackOnWhite
         = {SelectedPen{black, 1}, SelectedBrush{white}, DrawnRectangle{775, 0, 776, 8}};
     EXPECT_EQ(Painted(PaintBundles, diagram), blackOnWhite);
@@ -123,7 +124,7 @@ TEST(PaintBundles, NoConnectorWhenTheInterosseousNodeIsNoNode)
 {
     for (std::int32_t node : {-1, 5, 1000}) {
         PlexusDiagram diagram = SmallDiagram();
-        diagram.interosseousNode = node;
+        diagram.graph.interosseousNode = node;
         EXPECT_EQ(Painted(PaintBundles, diagram), smallDiagramBands) << "node " << node;
     }
 }
@@ -131,8 +132,8 @@ TEST(PaintBundles, NoConnectorWhenTheInterosseousNodeIsNoNode)
 TEST(PaintNodes, NodeWithoutBundlesShowsItsLabelOnly)
 {
     PlexusDiagram diagram = SmallDiagram();
-    diagram.nodes = {diagram.nodes[0], diagram.nodes[1], diagram.nodes[2]};
-    diagram.nodes[2].bundles.clear();
+    KeepFirstNodes(diagram, 3);
+    diagram.graph.nodes[2].bundles.clear();
     Primitives painted = Painted(PaintNodes, diagram);
     Primitives nerve(painted.end() - 4, painted.end());
     Primitives labelOnly = Label() + Primitives{DrawnText{"N", 700, 188, 820, 200}};
@@ -142,8 +143,8 @@ TEST(PaintNodes, NodeWithoutBundlesShowsItsLabelOnly)
 TEST(PaintNodes, MuscleBarStopsAFifteenthShortOfTheCellsEnd)
 {
     PlexusDiagram diagram = SmallDiagram();
-    diagram.nodes.resize(1);
-    diagram.nodes[0].bundles = {{3, 1, {}}, {4, 2, {}}};
+    KeepFirstNodes(diagram, 1);
+    diagram.graph.nodes[0].bundles = {{3, 1, {}}, {4, 2, {}}};
     Primitives labelAndTwoBars = Label()
         + Primitives{DrawnRectangle{300, 192, 319, 204}, DrawnText{"Alp", 300, 192, 319, 204}}
         + PenAndBrush(red) + Primitives{DrawnRectangle{300, 204, 347, 205}} + PenAndBrush(green)

@@ -11,9 +11,9 @@ namespace {
 struct PickingTest : ::testing::Test {
     PickingTest()
     {
-        table.columns = diagram.columns;
-        diagram.nodes[0].labelCentre = {300, 200};
-        diagram.nodes[1].labelCentre = {600, 400};
+        table.columns = testing::SmallDiagramColumns();
+        diagram.layout.nodes[0].labelCentre = {300, 200};
+        diagram.layout.nodes[1].labelCentre = {600, 400};
     }
 
     PlexusDiagram diagram = testing::SmallDiagram();
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(Boundary, PickingAtPoint,
 
 TEST_F(PickingTest, LowerNodeIndexWinsWhenTwoLabelsAreNear)
 {
-    diagram.nodes[1].labelCentre = {310, 200};
+    diagram.layout.nodes[1].labelCentre = {310, 200};
     EXPECT_EQ(PickMuscleAt(diagram, table, 309, 200), "ALPHA");
     EXPECT_EQ(PickMuscleAt(diagram, table, 319, 200), "ALPHA");
     EXPECT_EQ(PickMuscleAt(diagram, table, 321, 200), "BETA");
@@ -59,8 +59,8 @@ TEST_F(PickingTest, LowerNodeIndexWinsWhenTwoLabelsAreNear)
 TEST_F(PickingTest, NervesAndSegmentsCannotBePicked)
 {
     for (std::size_t node : {2U, 3U, 4U}) {
-        EXPECT_EQ(PickMuscleAt(diagram, table, diagram.nodes[node].labelCentre.x,
-                      diagram.nodes[node].labelCentre.y),
+        EXPECT_EQ(PickMuscleAt(diagram, table, diagram.layout.nodes[node].labelCentre.x,
+                      diagram.layout.nodes[node].labelCentre.y),
             std::nullopt)
             << "node " << node;
     }
@@ -74,7 +74,7 @@ TEST_F(PickingTest, PicksNothingBeforeATableIsLoaded)
 TEST_F(PickingTest, StopsAtTheLastNodeOfTheDiagram)
 {
     table.columns.front().values.push_back("GAMMA");
-    diagram.nodes.resize(1);
+    testing::KeepFirstNodes(diagram, 1);
     EXPECT_EQ(PickMuscleAt(diagram, table, 300, 200), "ALPHA");
     EXPECT_EQ(PickMuscleAt(diagram, table, 600, 400), std::nullopt);
     EXPECT_EQ(PickMuscleAt(PlexusDiagram(), table, 0, 0), std::nullopt);

@@ -206,9 +206,11 @@ TEST(RenderFrame, FindingsLeaveEveryLabelsTextAsItWas)
     EXPECT_NE(plain, withFindings);
 
     const QColor ink(Qt::black);
-    for (const DiagramNode& node : shipped.diagram.nodes) {
-        QRect label = QRect(QPoint(node.label.left, node.label.top),
-            QPoint(node.label.right - 1, node.label.bottom - 1))
+    const PlexusDiagram& diagram = shipped.diagram;
+    for (std::size_t index = 0; index < diagram.graph.nodes.size(); ++index) {
+        const DiagramNode& node = diagram.graph.nodes[index];
+        const Rect& text = diagram.layout.nodes[index].label;
+        QRect label = QRect(QPoint(text.left, text.top), QPoint(text.right - 1, text.bottom - 1))
                           .intersected(plain.rect());
         int covered = 0;
         for (int y = label.top(); y <= label.bottom(); ++y) {

@@ -1,16 +1,26 @@
 #pragma once
 
 #include "diagram/plexus_diagram.h"
+#include "knowledge/innervation_table.h"
+
+#include <cstddef>
+#include <vector>
 
 namespace tavrel::testing {
 
-inline DiagramNode NodeWithLabel(
+inline NodeGeometry GeometryWithLabel(
     std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
 {
-    DiagramNode node;
-    node.label = {left, top, right, bottom};
-    node.labelCentre = {(left + right) / 2, (top + bottom) / 2};
-    return node;
+    NodeGeometry geometry;
+    geometry.label = {left, top, right, bottom};
+    geometry.labelCentre = {(left + right) / 2, (top + bottom) / 2};
+    return geometry;
+}
+
+/// The columns of the table that `SmallDiagram` pictures.
+inline std::vector<HeaderColumn> SmallDiagramColumns()
+{
+    return {{"MUSCLE", {"ALPHA", "BETA"}}, {"NERVE", {"N"}}, {"SEGMENT", {"S1", "S2"}}};
 }
 
 /// A built diagram laid out by hand: muscles ALPHA and BETA (nodes 0, 1) in cells 300..350 and
@@ -19,48 +29,61 @@ inline DiagramNode NodeWithLabel(
 inline PlexusDiagram SmallDiagram()
 {
     PlexusDiagram diagram;
-    diagram.columns = {{"MUSCLE", {"ALPHA", "BETA"}}, {"NERVE", {"N"}}, {"SEGMENT", {"S1", "S2"}}};
-    diagram.columnValues = {"N", "S1", "S2"};
-    diagram.columnStarts = {0, 1, 3};
+    diagram.graph.muscleNames = {"ALPHA", "BETA"};
+    diagram.graph.columnStarts = {0, 1, 3};
     diagram.frameRect = {0, 0, 1082, 467};
 
-    DiagramNode alpha = NodeWithLabel(300, 192, 319, 204);
+    DiagramNode alpha;
     alpha.annotation = "Alp";
-    alpha.box = {300, 0, 350, 0};
-    alpha.anchor.x = 325;
     alpha.bundles = {{3, 1, {}}};
+    NodeGeometry alphaAt = GeometryWithLabel(300, 192, 319, 204);
+    alphaAt.box = {300, 0, 350, 0};
+    alphaAt.anchor.x = 325;
 
-    DiagramNode beta = NodeWithLabel(250, 192, 269, 204);
+    DiagramNode beta;
     beta.annotation = "Bet";
-    beta.box = {250, 0, 300, 0};
-    beta.anchor.x = 275;
     beta.bundles = {{4, 1, {}}};
+    NodeGeometry betaAt = GeometryWithLabel(250, 192, 269, 204);
+    betaAt.box = {250, 0, 300, 0};
+    betaAt.anchor.x = 275;
 
-    DiagramNode nerve = NodeWithLabel(700, 188, 820, 200);
+    DiagramNode nerve;
     nerve.name = "N";
-    nerve.box.left = 700;
-    nerve.anchor.x = 775;
     nerve.bundles = {{3, 5, {0}}, {4, 3, {1}}};
+    NodeGeometry nerveAt = GeometryWithLabel(700, 188, 820, 200);
+    nerveAt.box.left = 700;
+    nerveAt.anchor.x = 775;
 
-    DiagramNode first = NodeWithLabel(850, 28, 1090, 40);
+    DiagramNode first;
     first.name = "S1";
-    first.box.left = 850;
-    first.anchor.x = 925;
     first.bundles = {{3, 5, {2}}};
+    NodeGeometry firstAt = GeometryWithLabel(850, 28, 1090, 40);
+    firstAt.box.left = 850;
+    firstAt.anchor.x = 925;
 
-    DiagramNode second = NodeWithLabel(850, 60, 1090, 72);
+    DiagramNode second;
     second.name = "S2";
-    second.box.left = 850;
-    second.anchor.x = 925;
     second.bundles = {{4, 3, {2}}};
+    NodeGeometry secondAt = GeometryWithLabel(850, 60, 1090, 72);
+    secondAt.box.left = 850;
+    secondAt.anchor.x = 925;
 
-    diagram.nodes = {alpha, beta, nerve, first, second};
-    for (DiagramNode& node : diagram.nodes) {
+    diagram.graph.nodes = {alpha, beta, nerve, first, second};
+    for (DiagramNode& node : diagram.graph.nodes) {
         for (const LineBundle& bundle : node.bundles)
             node.weight += bundle.weight;
     }
+    diagram.layout.nodes = {alphaAt, betaAt, nerveAt, firstAt, secondAt};
     diagram.built = true;
     return diagram;
+}
+
+/// Drops every node from `count` on, from the graph and the layout alike, while the levels
+/// still count them.
+inline void KeepFirstNodes(PlexusDiagram& diagram, std::size_t count)
+{
+    diagram.graph.nodes.resize(count);
+    diagram.layout.nodes.resize(count);
 }
 
 } // namespace tavrel::testing

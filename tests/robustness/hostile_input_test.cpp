@@ -107,10 +107,11 @@ TEST(HostileInput, TwentyMegabyteNameSaturatesItsLabel)
     text = {};
 
     ASSERT_TRUE(loaded.diagram.built);
-    const DiagramNode& segment = loaded.diagram.nodes.back();
-    EXPECT_EQ(segment.name.size(), nameLength);
-    EXPECT_EQ(segment.label.right, std::numeric_limits<std::int32_t>::max());
-    EXPECT_LE(segment.label.left, segment.label.right);
+    const std::string& segmentName = loaded.diagram.graph.nodes.back().name;
+    EXPECT_EQ(segmentName.size(), nameLength);
+    const Rect& segmentLabel = loaded.diagram.layout.nodes.back().label;
+    EXPECT_EQ(segmentLabel.right, std::numeric_limits<std::int32_t>::max());
+    EXPECT_LE(segmentLabel.left, segmentLabel.right);
 
     RecordingCanvas canvas;
     PaintDiagram(loaded.diagram, canvas);
@@ -119,8 +120,8 @@ TEST(HostileInput, TwentyMegabyteNameSaturatesItsLabel)
     // Outlined, the segment's label is framed along its whole text, some hundred million
     // pixels long.
     RecordingCanvas overlay;
-    PaintFindingsOverlay(loaded.diagram, {{"DELTOID"}, {}, {segment.name}, {}}, overlay);
-    std::int64_t textEnd = std::int64_t{segment.label.left} + std::int64_t{nameLength};
+    PaintFindingsOverlay(loaded.diagram, {{"DELTOID"}, {}, {segmentName}, {}}, overlay);
+    std::int64_t textEnd = std::int64_t{segmentLabel.left} + std::int64_t{nameLength};
     EXPECT_TRUE(std::ranges::any_of(overlay.primitives, [textEnd](const Primitive& primitive) {
         const auto* edge = std::get_if<DrawnRectangle>(&primitive);
         return edge && edge->rectangle.right > textEnd;
@@ -163,17 +164,15 @@ TEST(HostileInput, HundredThousandVocabularyValues)
         rows);
 
     Loaded loaded = Load(text);
-    ASSERT_EQ(loaded.diagram.nodes.size(), 100u + 2 + cordCount + 5);
-    const DiagramNode& lastCord = loaded.diagram.nodes[100 + 2 + cordCount - 1];
-    EXPECT_EQ(lastCord.box.bottom - lastCord.box.top, 0);
+    ASSERT_EQ(loaded.diagram.graph.nodes.size(), 100u + 2 + cordCount + 5);
+    const Rect& lastCord = loaded.diagram.layout.nodes[100 + 2 + cordCount - 1].box;
+    EXPECT_EQ(lastCord.bottom - lastCord.top, 0);
 
     RecordingCanvas canvas;
     PaintDiagram(loaded.diagram, canvas);
     EXPECT_GT(canvas.primitives.size(), static_cast<std::size_t>(cordCount));
-    const DiagramNode& muscle = loaded.diagram.nodes[0];
-    EXPECT_EQ(
-        PickMuscleAt(loaded.diagram, loaded.table, muscle.labelCentre.x, muscle.labelCentre.y),
-        "MUSCLE 0");
+    const Point& muscle = loaded.diagram.layout.nodes[0].labelCentre;
+    EXPECT_EQ(PickMuscleAt(loaded.diagram, loaded.table, muscle.x, muscle.y), "MUSCLE 0");
 }
 
 // A last level of 50 segments: each segment's lines get a colour of their own, beyond the seven.
@@ -215,12 +214,11 @@ TEST(HostileInput, TenThousandMusclesUnderOneNerve)
     Loaded loaded = Load(text);
 
     for (int m = 0; m < muscleCount; ++m) {
-        const DiagramNode& muscle = loaded.diagram.Node(m);
-        ASSERT_EQ(muscle.box.right - muscle.box.left, 0) << "muscle " << m;
+        const Rect& muscle = loaded.diagram.layout.Node(m).box;
+        ASSERT_EQ(muscle.right - muscle.left, 0) << "muscle " << m;
     }
-    const DiagramNode& last = loaded.diagram.nodes[muscleCount - 1];
-    EXPECT_EQ(PickMuscleAt(loaded.diagram, loaded.table, last.labelCentre.x, last.labelCentre.y),
-        "MUSCLE 0");
+    const Point& last = loaded.diagram.layout.nodes[muscleCount - 1].labelCentre;
+    EXPECT_EQ(PickMuscleAt(loaded.diagram, loaded.table, last.x, last.y), "MUSCLE 0");
 
     std::vector<std::string> impression, others;
     LocaliseLesion(loaded.table, {"MUSCLE 1"}, {"MUSCLE 9999", "MUSCLE 5000"}, impression, others);

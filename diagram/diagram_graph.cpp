@@ -1,52 +1,47 @@
-#include "diagram/plexus_diagram.h"
+#include "diagram/diagram_graph.h"
 
 #include <algorithm>
 #include <cassert>
 
 namespace tavrel {
 
-std::int32_t PlexusDiagram::MuscleCount() const
+std::int32_t DiagramGraph::MuscleCount() const
 {
-    if (columns.empty())
-        return 0;
-    return static_cast<std::int32_t>(columns.front().values.size());
+    return static_cast<std::int32_t>(muscleNames.size());
 }
 
-std::int32_t PlexusDiagram::LevelCount() const
+std::int32_t DiagramGraph::LevelCount() const
 {
     return static_cast<std::int32_t>(columnStarts.size()) - 1;
 }
 
-std::int32_t PlexusDiagram::LevelBegin(std::int32_t level) const
+std::int32_t DiagramGraph::LevelBegin(std::int32_t level) const
 {
     assert(level >= 0 && level <= LevelCount() && "no such level");
     return level == 0 ? 0 : MuscleCount() + columnStarts[static_cast<std::size_t>(level - 1)];
 }
 
-std::int32_t PlexusDiagram::LevelEnd(std::int32_t level) const
+std::int32_t DiagramGraph::LevelEnd(std::int32_t level) const
 {
     assert(level >= 0 && level <= LevelCount() && "no such level");
     return level == 0 ? MuscleCount()
                       : MuscleCount() + columnStarts[static_cast<std::size_t>(level)];
 }
 
-std::int32_t PlexusDiagram::FindMuscle(const std::string& name) const
+std::int32_t DiagramGraph::FindMuscle(const std::string& name) const
 {
-    if (columns.empty())
-        return -1;
-    const auto& muscles = columns.front().values;
-    auto found = std::ranges::find(muscles, name);
-    return found == muscles.end() ? -1 : static_cast<std::int32_t>(found - muscles.begin());
+    auto found = std::ranges::find(muscleNames, name);
+    return found == muscleNames.end() ? -1 : static_cast<std::int32_t>(found - muscleNames.begin());
 }
 
-std::int32_t PlexusDiagram::FindBundle(std::int32_t node, std::int32_t key) const
+std::int32_t DiagramGraph::FindBundle(std::int32_t node, std::int32_t key) const
 {
     const auto& bundles = Node(node).bundles;
     auto found = std::ranges::find(bundles, key, &LineBundle::key);
     return static_cast<std::int32_t>(found - bundles.begin());
 }
 
-std::int32_t PlexusDiagram::FindLevel1Node(const std::string& name) const
+std::int32_t DiagramGraph::FindLevel1Node(const std::string& name) const
 {
     std::int32_t end = LevelEnd(1);
     for (std::int32_t node = LevelBegin(1); node < end; ++node) {

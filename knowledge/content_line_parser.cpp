@@ -38,6 +38,8 @@ ParsedRow ParseFields(Fields fields, std::size_t lineSize, const VocabularyIndex
     std::string_view field;
     bool hasLower = false;
     std::size_t count = 0;
+    std::int32_t last = -1;
+    bool ascending = true;
     for (; fields.Next(field, hasLower); ++count) {
         field = Normalised(field, hasLower, lineSize, scratch);
         if (count < 2) {
@@ -45,10 +47,13 @@ ParsedRow ParseFields(Fields fields, std::size_t lineSize, const VocabularyIndex
             continue;
         }
         const std::int32_t position = vocabulary.Find(field);
-        if (position < 0)
+        if (position < 0) {
             parsed.unknownSupplies.emplace_back(field);
-        else
-            named.push_back(position);
+            continue;
+        }
+        ascending = ascending && last < position;
+        last = position;
+        named.push_back(position);
     }
     if (count < 2) { // too short for a row: nothing but the count
         ParsedRow tooShort;
@@ -56,8 +61,10 @@ ParsedRow ParseFields(Fields fields, std::size_t lineSize, const VocabularyIndex
         return tooShort;
     }
     parsed.fieldCount = count;
-    std::ranges::sort(named);
-    named.erase(std::unique(named.begin(), named.end()), named.end());
+    if (!ascending) { // rows name their supplies mostly in column order
+        std::ranges::sort(named);
+        named.erase(std::unique(named.begin(), named.end()), named.end());
+    }
     parsed.flags = FlagPositions(named.data(), named.size());
     return parsed;
 }

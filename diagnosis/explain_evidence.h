@@ -51,7 +51,7 @@ StructureMap MapStructures(const InnervationTable& table);
 template <typename Visit>
 void VisitReachingStructures(const StructureMap& map, const InnervationRow& record, Visit visit)
 {
-    for (std::int32_t structure : record.flags.SetPositions()) {
+    for (std::int32_t structure : record.flags.Positions()) {
         visit(structure);
         const std::int32_t parent = map.branchParent[static_cast<std::size_t>(structure)];
         if (parent >= 0 && record.flags[static_cast<std::size_t>(parent)] == 0)

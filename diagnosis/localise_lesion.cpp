@@ -86,7 +86,7 @@ const std::string& Localisation::Phrase()
 // A normal muscle spares every structure that supplies it.
 void MarkNormal(const InnervationRow& record, Findings& findings)
 {
-    for (std::int32_t position : record.flags.SetPositions()) {
+    for (std::int32_t position : record.flags.Positions()) {
         auto j = static_cast<std::size_t>(position);
         findings.involvement[j] = Involvement::spared;
         ++findings.examinedCount[j];
@@ -97,7 +97,7 @@ void MarkNormal(const InnervationRow& record, Findings& findings)
 // structure that supplies it unless a normal muscle spared that structure.
 void MarkAbnormal(const InnervationRow& record, std::size_t nerveCount, Findings& findings)
 {
-    for (std::int32_t position : record.flags.SetPositions()) {
+    for (std::int32_t position : record.flags.Positions()) {
         auto j = static_cast<std::size_t>(position);
         if (j < nerveCount || findings.involvement[j] != Involvement::spared)
             findings.involvement[j] = Involvement::implicated;

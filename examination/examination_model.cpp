@@ -26,11 +26,12 @@ std::optional<Diagnostic> ExaminationModel::Load(const std::string& path, const 
     diagram.frameRect = frame;
     diagram.style = diagram_.style;
     std::vector<Diagnostic> warnings;
-    if (auto error = LoadKnowledgeBase(path, table, diagram, &warnings))
+    KnowledgeBaseSource source;
+    if (auto error = LoadKnowledgeBase(path, table, diagram, &warnings, &source))
         return error;
-    // The table loaded, so its file reads: the identity only names it in saved files.
-    KnowledgeBaseIdentity identity{FileNameOf(path), {}, {}};
-    IdentifyKnowledgeBase(path, identity);
+    // Taken in the pass that read the table: the file is read once.
+    KnowledgeBaseIdentity identity{
+        FileNameOf(path), std::move(source.fingerprint), std::move(source.description)};
 
     table_ = std::move(table);
     diagram_ = std::move(diagram);

@@ -63,9 +63,6 @@ public:
 
     /// The named positions, ascending.
     FlagPositions Positions() const { return {Data(), setCount_}; }
-    /// Deprecated: the old name of `Positions()`, kept while callers outside knowledge/ move
-    /// over to it; remove it once none calls it.
-    FlagPositions SetPositions() const { return Positions(); }
     /// Every flag as a 0 or 1, in vocabulary order.
     std::vector<std::int32_t> Dense() const;
 

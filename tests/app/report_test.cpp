@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include <QClipboard>
+#include <QDate>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
@@ -20,6 +21,8 @@ class ReportTest : public QObject {
 private slots:
     void reportSavedInEachFormat_data();
     void reportSavedInEachFormat();
+    void reportEqualsTheCommandLines_data();
+    void reportEqualsTheCommandLines();
     void ctrlCCopiesTheReport();
     void findingsRoundTrip();
     void otherKnowledgeBaseWarnsAndKeepsEveryName();
@@ -39,6 +42,12 @@ QString ReportFileText(const QString& path)
     reader.start(TAVREL_PDFTOTEXT, {"-layout", path, "-"});
     reader.waitForFinished();
     return QString::fromUtf8(reader.readAllStandardOutput());
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void Examine(LoadedDialog& window)
@@ -76,6 +85,37 @@ void ReportTest::reportSavedInEachFormat()
     QVERIFY(text.contains(impression.section(' ', 0, 0)));
     // The evidence panel's reasoning goes in too.
     QVERIFY(text.contains("upper trunk lesion: explains deltoid, biceps"));
+}
+
+void ReportTest::reportEqualsTheCommandLines_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("text") << "report.txt";
+    // The diagram with the findings and the outlined candidate, at the window's designed size.
+    QTest::newRow("html") << "report.html";
+}
+
+// Both faces build the report from the same examination: the same lists on the same knowledge
+// base give the same file, evidence and overlay included.
+void ReportTest::reportEqualsTheCommandLines()
+{
+    QFETCH(QString, fileName);
+    LoadedDialog window;
+    Examine(window);
+    QTemporaryDir dir;
+    const QString fromWindow = dir.filePath("window-" + fileName);
+    QVERIFY(window.dialog.SaveReport(fromWindow));
+
+    const QString fromCommandLine = dir.filePath("cli-" + fileName);
+    QProcess cli;
+    cli.start(TAVREL_CLI,
+        {"report", ExampleKnowledgeBase(), "--normal", "TRICEPS", "--abnormal", "DELTOID", "BICEPS",
+            "--date", QDate::currentDate().toString(Qt::ISODate), "-o", fromCommandLine});
+    QVERIFY(cli.waitForFinished());
+    QCOMPARE(cli.exitCode(), 0);
+    const QByteArray expected = FileBytes(fromWindow);
+    QVERIFY(expected.contains("Evidence"));
+    QCOMPARE(FileBytes(fromCommandLine), expected);
 }
 
 void ReportTest::ctrlCCopiesTheReport()

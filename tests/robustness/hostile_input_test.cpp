@@ -144,7 +144,7 @@ TEST(HostileInput, ContentLineOfManyFieldsFlagsWhatItKnows)
     std::vector<Diagnostic> warnings;
     std::istringstream in(text);
     ASSERT_FALSE(LoadKnowledgeBase(in, "hostile.txt", loaded.table, loaded.diagram, &warnings));
-    EXPECT_EQ(loaded.table.rows.front().flags.SetPositions(), (std::vector<std::int32_t>{0, 1}));
+    EXPECT_EQ(loaded.table.rows.front().flags.Positions(), (std::vector<std::int32_t>{0, 1}));
     EXPECT_LE(warnings.size(), 200u);
 }
 

@@ -119,18 +119,16 @@ std::optional<Diagnostic> ExaminationModel::SaveFindings(const std::string& path
 
 bool ExaminationModel::Undo()
 {
-    std::optional<Findings> restored = history_.Undo(findings_);
-    if (!restored)
-        return false;
-    findings_ = std::move(*restored);
-    Notify(ExaminationChange::findings);
-    ResultsNoLongerHold();
-    return true;
+    return Restore(history_.Undo(findings_));
 }
 
 bool ExaminationModel::Redo()
 {
-    std::optional<Findings> restored = history_.Redo(findings_);
+    return Restore(history_.Redo(findings_));
+}
+
+bool ExaminationModel::Restore(std::optional<Findings> restored)
+{
     if (!restored)
         return false;
     findings_ = std::move(*restored);

@@ -106,6 +106,8 @@ public:
 
 private:
     void ChangeFindings(Findings changed);
+    /// Takes the lists the history gave back, if any; true when it gave some.
+    bool Restore(std::optional<Findings> restored);
     void ResultsNoLongerHold();
     void Notify(ExaminationChange change) const;
 

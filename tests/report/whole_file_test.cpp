@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,7 +24,9 @@ using Names = std::vector<std::string>;
 std::string Content(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream bytes; // istreambuf_iterator trips -Wnull-dereference at -O3
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 void Put(const fs::path& path, std::string_view bytes)

@@ -1,5 +1,5 @@
 #include "examination/examination_model.h"
-#include "examination/examined_findings.h"
+#include "report/examined_muscles.h"
 
 namespace tavrel {
 
@@ -9,7 +9,8 @@ ReportContent ExaminationModel::BuildReport(const std::string& date) const
     content.knowledgeBaseName = identity_.fileName;
     content.knowledgeBaseDescription = identity_.description;
     content.date = date;
-    content.muscles = ExaminedFindings(table_, findings_);
+    content.muscles = ExaminedMuscleRows(
+        table_, MuscleNames(findings_.normal), MuscleNames(findings_.abnormal));
     if (!results_)
         return content;
     content.impressionText = results_->impressionText;

@@ -52,7 +52,7 @@ ExaminedMuscle Describe(const InnervationTable& table, const InnervationRow& rec
 
 } // namespace
 
-std::vector<ExaminedMuscle> ExaminedMuscles(const InnervationTable& table,
+std::vector<ExaminedMuscle> ExaminedMuscleRows(const InnervationTable& table,
     const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles)
 {
     auto listed = [&](const std::string& name) {

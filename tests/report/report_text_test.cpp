@@ -36,7 +36,7 @@ ReportContent RadialLesionReport()
     content.knowledgeBaseName = "example.txt";
     content.knowledgeBaseDescription = "Brachial plexus innervation, version of the example";
     content.date = "2026-12-16";
-    content.muscles = ExaminedMuscles(table, normal, abnormal);
+    content.muscles = ExaminedMuscleRows(table, normal, abnormal);
     content.impressionText = JoinResultText(impression);
     content.othersText = JoinResultText(others);
     content.evidence = {"TRICEPS is abnormal & supplied by RADIAL"};
@@ -45,7 +45,7 @@ ReportContent RadialLesionReport()
 
 TEST(ExaminedMuscles, ListsEachMuscleOnceInTableOrderWithItsNervesAndRoots)
 {
-    auto examined = ExaminedMuscles(ExampleTable(), {"BICEPS", "DELTOID", "BICEPS"},
+    auto examined = ExaminedMuscleRows(ExampleTable(), {"BICEPS", "DELTOID", "BICEPS"},
         {"TRICEPS", "NO SUCH", "BRACHIALIS", "DELTOID"});
     std::vector<ExaminedMuscle> expected = {
         {"DELTOID", "AXILLARY", "C5, C6", Finding::normalAndAbnormal, true},

@@ -6,18 +6,7 @@
 #include "report/examination_check.h"
 #include "report/examination_file.h"
 
-#include <filesystem>
-
 namespace tavrel {
-
-namespace {
-
-std::string FileNameOf(const std::string& path)
-{
-    return std::filesystem::path(path).filename().string();
-}
-
-} // namespace
 
 std::optional<Diagnostic> ExaminationModel::Load(const std::string& path, const FrameRect& frame)
 {
@@ -30,8 +19,7 @@ std::optional<Diagnostic> ExaminationModel::Load(const std::string& path, const 
     if (auto error = LoadKnowledgeBase(path, table, diagram, &warnings, &source))
         return error;
     // Taken in the pass that read the table: the file is read once.
-    KnowledgeBaseIdentity identity{
-        FileNameOf(path), std::move(source.fingerprint), std::move(source.description)};
+    KnowledgeBaseIdentity identity = IdentityOf(path, std::move(source));
 
     table_ = std::move(table);
     diagram_ = std::move(diagram);

@@ -47,6 +47,8 @@ void AddSection(
 ExplanationWords DescribeExplanation(const InnervationTable& table, const Explanation& explanation)
 {
     ExplanationWords words;
+    if (!explanation.candidates.empty())
+        words.localisation = explanation.candidates.front().text;
     for (std::size_t i = 0; i < explanation.candidates.size(); ++i) {
         const Candidate& candidate = explanation.candidates[i];
         std::string line = std::to_string(i + 1) + ". " + candidate.text + ": explains "
@@ -89,6 +91,11 @@ ExplanationWords DescribeExplanation(const InnervationTable& table, const Explan
 std::vector<std::string> ExplanationLines(const ExplanationWords& words)
 {
     std::vector<std::string> lines;
+    if (!words.localisation.empty()) {
+        std::vector<std::string> localisation{words.localisation};
+        localisation.insert(localisation.end(), words.reasons.begin(), words.reasons.end());
+        AddSection(lines, "Localisation:", localisation);
+    }
     AddSection(lines, "Candidates:", words.candidates);
     AddSection(lines, "Ruled out:", words.ruledOut);
     AddSection(lines, "Cannot be told apart:", words.cannotTellApart);

@@ -17,6 +17,12 @@ struct NextMuscleWords {
 /// An explanation in a clinician's words, one line per fact, for the evidence panel and the
 /// report.
 struct ExplanationWords {
+    /// Where the findings place the lesion, in one line for the head of the evidence panel and
+    /// of the report: the leading candidate ("median neuropathy at the wrist (carpal tunnel)"),
+    /// or the leading tie and what would decide it. Empty when nothing is abnormal.
+    std::string localisation;
+    /// Why, one line each: what the leading candidates explain and spare.
+    std::vector<std::string> reasons;
     /// "1. upper trunk lesion: explains deltoid, biceps", best first.
     std::vector<std::string> candidates;
     /// "lateral cord lesion: ruled out by normal triceps", for the structures that would

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "knowledge/content_rows.h"
+#include "knowledge/nerve_tree.h"
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,7 @@ struct InnervationTable {
     std::vector<InnervationRow> muscleRecords; ///< one per muscle of column 0, merged
     std::vector<HeaderColumn> columns; ///< one per closing column tag
     std::vector<std::string> columnValues; ///< values of columns 1 .. last, joined
+    NerveTree tree; ///< from the sections after the contents; empty without them
 
     /// Position of the first record of `muscleRecords` whose muscle is `name`; -1 if none.
     std::int32_t MuscleIndexOf(const std::string& name) const;

@@ -4,6 +4,7 @@
 #include "cli/open_examination.h"
 #include "diagnosis/explain.h"
 #include "diagnosis/explain_wording.h"
+#include "diagnosis/explanation_words.h"
 #include "diagnosis/result_text.h"
 
 #include <iostream>
@@ -21,11 +22,12 @@ struct ExplainRequest {
     bool json = false;
 };
 
-// Names of the table, looked up by position.
+// Names of the table and of its lesion sites, looked up by position.
 class TableNames {
 public:
-    explicit TableNames(const InnervationTable& table)
+    TableNames(const InnervationTable& table, const StructureMap& map)
         : table_(table)
+        , map_(map)
     { }
 
     const std::string& Muscle(std::int32_t muscle) const
@@ -34,7 +36,7 @@ public:
     }
     const std::string& Structure(std::int32_t structure) const
     {
-        return table_.columnValues[static_cast<std::size_t>(structure)];
+        return map_.names[static_cast<std::size_t>(structure)];
     }
     std::vector<std::string> Muscles(const std::vector<std::int32_t>& muscles) const
     {
@@ -59,9 +61,11 @@ public:
     }
 
     const InnervationTable& table() const { return table_; }
+    const StructureMap& map() const { return map_; }
 
 private:
     const InnervationTable& table_;
+    const StructureMap& map_;
 };
 
 std::string JoinNames(const std::vector<std::string>& names, std::string_view separator)
@@ -85,15 +89,59 @@ std::string_view StateName(StructureState state)
     return "";
 }
 
+// The name of a branch point: its muscle's, or its branch's.
+Json PointJson(const TableNames& names, std::int32_t nerve, std::int32_t point)
+{
+    const StructureMap& map = names.map();
+    const NerveStem& stem
+        = map.stems[static_cast<std::size_t>(map.stemOf[static_cast<std::size_t>(nerve)])];
+    const StemPoint& at = stem.points[static_cast<std::size_t>(point)];
+    if (at.muscle >= 0)
+        return names.Muscle(at.muscle);
+    return names.Structure(map.stems[static_cast<std::size_t>(at.stem)].structure);
+}
+
 Json LevelJson(const TableNames& names, std::int32_t nerve, const NerveLevel& level)
 {
     Json json;
     json["nerve"] = names.Structure(nerve);
     json["distalToBranchTo"]
-        = level.lastNormal < 0 ? Json(nullptr) : Json(names.Muscle(level.lastNormal));
-    json["proximalToBranchTo"] = names.Muscle(level.firstAbnormal);
-    json["text"] = LevelText(names.table(), level);
+        = level.upper == 0 ? Json(nullptr) : PointJson(names, nerve, level.upper - 1);
+    json["proximalToBranchTo"] = PointJson(names, nerve, level.lower);
+    json["text"] = LevelText(names.table(), names.map(), nerve, level);
+    const StretchNote* stretch = level.upper == level.lower
+        ? FindStretch(names.map(), names.map().stemOf[static_cast<std::size_t>(nerve)], level.lower)
+        : nullptr;
+    json["site"] = stretch && !stretch->words.empty() ? Json(stretch->words) : Json(nullptr);
     return json;
+}
+
+std::string_view ReasonName(RankReason reason)
+{
+    switch (reason) {
+    case RankReason::sparesNothing:
+        return "sparesNothing";
+    case RankReason::sparesFew:
+        return "partial";
+    case RankReason::fewerSites:
+        return "fewerSites";
+    case RankReason::singleNerve:
+        return "singleNerve";
+    case RankReason::commoner:
+        return "commoner";
+    case RankReason::sparesLess:
+        return "sparesLess";
+    }
+    return "";
+}
+
+Json RankJson(const Candidate& candidate)
+{
+    Json reasons = Json::array();
+    for (RankReason reason : candidate.reasons)
+        reasons.push_back(ReasonName(reason));
+    return {{"cost", candidate.cost}, {"tie", candidate.tie}, {"commonness", candidate.commonness},
+        {"reasons", std::move(reasons)}};
 }
 
 Json CandidateJson(const TableNames& names, const Candidate& candidate)
@@ -104,6 +152,9 @@ Json CandidateJson(const TableNames& names, const Candidate& candidate)
     json["explains"] = names.Muscles(candidate.explains);
     json["unexplained"] = names.Muscles(candidate.unexplained);
     json["text"] = candidate.text;
+    json["fit"] = candidate.spares.empty() ? "complete" : "partial";
+    json["spares"] = names.Muscles(candidate.spares);
+    json["rank"] = RankJson(candidate);
     Json levels = Json::array();
     for (const LesionSite& site : candidate.sites) {
         if (site.level)
@@ -138,6 +189,7 @@ Json EvidenceJson(const TableNames& names, const Explanation& explanation)
         json["normal"] = names.Muscles(entry.normalReached);
         json["explains"] = names.Muscles(entry.explains);
         json["ruledOutBy"] = names.Muscles(entry.ruledOutBy);
+        json["spares"] = names.Muscles(entry.spares);
         if (entry.level)
             json["level"] = LevelJson(names, entry.structure, *entry.level);
         list.push_back(std::move(json));
@@ -145,9 +197,11 @@ Json EvidenceJson(const TableNames& names, const Explanation& explanation)
     return list;
 }
 
-void PrintJson(const TableNames& names, const Explanation& explanation)
+void PrintJson(
+    const TableNames& names, const Explanation& explanation, const ExplanationWords& words)
 {
     Json document;
+    document["localisation"] = words.localisation;
     document["candidates"] = Json::array();
     for (const Candidate& candidate : explanation.candidates)
         document["candidates"].push_back(CandidateJson(names, candidate));
@@ -254,12 +308,15 @@ int RunExplain(const ExplainRequest& request)
     // The knowledge base was accepted for diagnosis above, so the Diagnosis runs.
     examination->Diagnose();
     const Explanation& explanation = examination->Results()->evidence->explanation;
-    const TableNames names(examination->Table());
+    const TableNames names(examination->Table(), explanation.structures);
     WarnAboutMusclesInBothLists(names, explanation);
     if (request.json) {
-        PrintJson(names, explanation);
+        PrintJson(names, explanation, examination->Results()->evidence->words);
         return exitDone;
     }
+    const std::string& localisation = examination->Results()->evidence->words.localisation;
+    if (!localisation.empty())
+        std::cout << "Localisation: " << localisation << '\n';
     PrintCandidates(names, explanation);
     PrintNextMuscles(names, explanation);
     PrintDiagnosis(names, explanation);

@@ -47,8 +47,8 @@ Explanation ExplainFindings(const InnervationTable& table,
     LesionSites entries = WordLesionSites(table, explanation.localisation);
     explanation.impression = std::move(entries.impression);
     explanation.others = std::move(entries.others);
-    explanation.impressionGaps = FindImpressionGaps(
-        table, explanation.localisation, explanation.evidence, explanation.examined);
+    explanation.impressionGaps = FindImpressionGaps(table, explanation.structures,
+        explanation.localisation, explanation.evidence, explanation.examined);
     return explanation;
 }
 

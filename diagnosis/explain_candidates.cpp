@@ -4,8 +4,10 @@
 #include <array>
 #include <cassert>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -20,11 +22,12 @@ struct Site {
     const StructureEvidence* evidence = nullptr;
     std::vector<std::int32_t> explained;
     std::int32_t reach = 0;
+    double spared = 0; // the evidence's spare weight
 };
 
 using Combination = std::vector<std::size_t>; // indices into the sites or classes, ascending
 
-// The implicated structures, the most focal first, then in vocabulary order.
+// The implicated structures, those that spare least first, then the most focal, then by id.
 std::vector<Site> ImplicatedSites(const StructureMap& map,
     const std::vector<StructureEvidence>& evidence, const ExaminedMuscles& examined)
 {
@@ -32,18 +35,20 @@ std::vector<Site> ImplicatedSites(const StructureMap& map,
     for (const StructureEvidence& entry : evidence) {
         if (entry.state != StructureState::implicated)
             continue;
-        Site site{&entry, {}, map.reachCount[static_cast<std::size_t>(entry.structure)]};
+        Site site{&entry, {}, map.reachCount[static_cast<std::size_t>(entry.structure)],
+            entry.spareWeight};
         for (std::int32_t muscle : entry.explains) {
             auto at = std::ranges::lower_bound(examined.abnormal, muscle);
             site.explained.push_back(static_cast<std::int32_t>(at - examined.abnormal.begin()));
         }
         sites.push_back(std::move(site));
     }
-    std::ranges::stable_sort(sites, {}, &Site::reach);
+    std::ranges::stable_sort(
+        sites, {}, [](const Site& site) { return std::pair(site.spared, site.reach); });
     return sites;
 }
 
-// Sites that explain the same abnormal muscles, the most focal first. Sites of one class are
+// Sites that explain the same abnormal muscles, the best first. Sites of one class are
 // interchangeable in a combination, so the search works on classes and only then picks
 // members.
 struct SiteClass {
@@ -64,9 +69,10 @@ std::vector<SiteClass> ClassesOf(const std::vector<Site>& sites)
     return classes;
 }
 
-// A combination of sites with what ranks it: the muscles its sites reach in total (fewest
-// first), then its structures in vocabulary order.
+// A combination of sites with what ranks it: the weight its sites spare in total, then the
+// muscles they reach in total (fewest first), then its structures by id.
 struct RankedCombination {
+    double spared = 0;
     std::int32_t reach = 0;
     std::vector<std::int32_t> structures; // ascending
     Combination sites;
@@ -75,6 +81,7 @@ struct RankedCombination {
         : sites(std::move(chosen))
     {
         for (std::size_t site : sites) {
+            spared += allSites[site].spared;
             reach += allSites[site].reach;
             structures.push_back(allSites[site].evidence->structure);
         }
@@ -84,7 +91,7 @@ struct RankedCombination {
 
 bool RanksBefore(const RankedCombination& a, const RankedCombination& b)
 {
-    return std::tie(a.reach, a.structures) < std::tie(b.reach, b.structures);
+    return std::tie(a.spared, a.reach, a.structures) < std::tie(b.spared, b.reach, b.structures);
 }
 
 // The combination of each class's most focal site.
@@ -148,7 +155,10 @@ private:
     void Extend(const std::vector<std::int32_t>& remaining, Combination& chosen, std::size_t size)
     {
         if (remaining.empty()) {
-            Keep(chosen);
+            // Fewer sites than `size` explain everything: a single site is weighed on its own,
+            // and a smaller combination was sought before.
+            if (chosen.size() == size)
+                Keep(chosen);
             return;
         }
         // No class explains more than `mostExplained_` muscles.
@@ -183,8 +193,28 @@ private:
         return true;
     }
 
+    // Whether every class of `chosen` explains some muscle that the others leave: a
+    // combination with a class the others make redundant is no answer of its size.
+    bool IsMinimal(const Combination& chosen) const
+    {
+        for (std::size_t left = 0; left < chosen.size(); ++left) {
+            std::vector<bool> covered(explainers_.size(), false);
+            for (std::size_t i = 0; i < chosen.size(); ++i) {
+                if (i == left)
+                    continue;
+                for (std::int32_t muscle : classes_[chosen[i]].explained)
+                    covered[static_cast<std::size_t>(muscle)] = true;
+            }
+            if (std::ranges::all_of(covered, std::identity{}))
+                return false;
+        }
+        return true;
+    }
+
     void Keep(const Combination& chosen)
     {
+        if (!IsMinimal(chosen))
+            return;
         if (best_.size() == maxCombinations && !MayRankAmongBest(chosen))
             return;
         Combination combination = chosen;
@@ -208,15 +238,19 @@ private:
     {
         assert(chosen.size() <= maxSites && "a combination has at most three sites");
         std::array<std::int32_t, maxSites> structures{};
+        double spared = 0;
         std::int32_t reach = 0;
         for (std::size_t i = 0; i < chosen.size(); ++i) {
             const Site& site = sites_[classes_[chosen[i]].members.front()];
+            spared += site.spared;
             reach += site.reach;
             structures[i] = site.evidence->structure;
         }
         const auto end = structures.begin() + static_cast<std::ptrdiff_t>(chosen.size());
         std::sort(structures.begin(), end);
         const RankedCombination& last = best_.back().first;
+        if (spared != last.spared)
+            return spared < last.spared;
         if (reach != last.reach)
             return reach < last.reach;
         return std::lexicographical_compare(
@@ -252,38 +286,49 @@ std::vector<Combination> Members(const std::vector<SiteClass>& classes, const Co
     return combinations;
 }
 
-Candidate MakeCandidate(
-    const std::vector<Site>& sites, const Combination& combination, const ExaminedMuscles& examined)
+Candidate MakeCandidate(const StructureMap& map, const std::vector<Site>& sites,
+    const Combination& combination, const ExaminedMuscles& examined)
 {
     Candidate candidate;
+    candidate.commonness = std::numeric_limits<double>::infinity();
     for (std::size_t site : combination) {
         const StructureEvidence& evidence = *sites[site].evidence;
         candidate.sites.push_back({evidence.structure, evidence.level});
         candidate.explains.insert(
             candidate.explains.end(), evidence.explains.begin(), evidence.explains.end());
+        candidate.spares.insert(
+            candidate.spares.end(), evidence.spares.begin(), evidence.spares.end());
+        candidate.spareWeight += evidence.spareWeight;
+        candidate.commonness
+            = std::min(candidate.commonness, SiteCommonness(map, candidate.sites.back()));
     }
     std::ranges::sort(candidate.sites, {}, &LesionSite::structure);
-    std::ranges::sort(candidate.explains);
-    candidate.explains.erase(std::unique(candidate.explains.begin(), candidate.explains.end()),
-        candidate.explains.end());
+    for (auto* muscles : {&candidate.explains, &candidate.spares}) {
+        std::ranges::sort(*muscles);
+        muscles->erase(std::unique(muscles->begin(), muscles->end()), muscles->end());
+    }
     std::ranges::set_difference(
         examined.abnormal, candidate.explains, std::back_inserter(candidate.unexplained));
     candidate.explainsAll = candidate.unexplained.empty();
+    candidate.cost = candidate.spareWeight + 2.0 * static_cast<double>(candidate.sites.size() - 1);
     return candidate;
 }
 
-std::vector<Candidate> SingleSites(const std::vector<Site>& sites, const ExaminedMuscles& examined)
+// The single sites that explain every abnormal muscle and cost at most `mostCost`.
+std::vector<Candidate> SingleSites(const StructureMap& map, const std::vector<Site>& sites,
+    const ExaminedMuscles& examined, double mostCost)
 {
     std::vector<Candidate> candidates;
     for (std::size_t site = 0; site < sites.size(); ++site) {
-        if (sites[site].explained.size() == examined.abnormal.size())
-            candidates.push_back(MakeCandidate(sites, {site}, examined));
+        if (sites[site].explained.size() == examined.abnormal.size()
+            && sites[site].spared <= mostCost)
+            candidates.push_back(MakeCandidate(map, sites, {site}, examined));
     }
     return candidates;
 }
 
 // The best combinations of sites that the class combinations stand for.
-std::vector<Candidate> RankCombinations(const std::vector<Site>& sites,
+std::vector<Candidate> RankCombinations(const StructureMap& map, const std::vector<Site>& sites,
     const std::vector<SiteClass>& classes, const std::vector<Combination>& classCombinations,
     const ExaminedMuscles& examined)
 {
@@ -295,12 +340,13 @@ std::vector<Candidate> RankCombinations(const std::vector<Site>& sites,
     std::ranges::sort(ranked, RanksBefore);
     std::vector<Candidate> candidates;
     for (std::size_t i = 0; i < ranked.size() && i < maxCombinations; ++i)
-        candidates.push_back(MakeCandidate(sites, ranked[i].sites, examined));
+        candidates.push_back(MakeCandidate(map, sites, ranked[i].sites, examined));
     return candidates;
 }
 
 // Without any combination of three, the sites that explain the most muscles.
-std::vector<Candidate> PartialSites(const std::vector<Site>& sites, const ExaminedMuscles& examined)
+std::vector<Candidate> PartialSites(
+    const StructureMap& map, const std::vector<Site>& sites, const ExaminedMuscles& examined)
 {
     std::vector<std::size_t> order(sites.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -308,8 +354,82 @@ std::vector<Candidate> PartialSites(const std::vector<Site>& sites, const Examin
         [&sites](std::size_t site) { return sites[site].explained.size(); });
     std::vector<Candidate> candidates;
     for (std::size_t i = 0; i < order.size() && i < maxCombinations; ++i)
-        candidates.push_back(MakeCandidate(sites, {order[i]}, examined));
+        candidates.push_back(MakeCandidate(map, sites, {order[i]}, examined));
     return candidates;
+}
+
+bool IsSingleNerve(const StructureMap& map, const Candidate& candidate)
+{
+    return candidate.sites.size() == 1
+        && map.roles[static_cast<std::size_t>(candidate.sites.front().structure)]
+        == StructureRole::nerve;
+}
+
+std::int32_t ReachOf(const StructureMap& map, const Candidate& candidate)
+{
+    std::int32_t reach = 0;
+    for (const LesionSite& site : candidate.sites)
+        reach += map.reachCount[static_cast<std::size_t>(site.structure)];
+    return reach;
+}
+
+// The order within a tie, and the reason that puts `a` before `b`, if any.
+std::optional<RankReason> ReasonBefore(
+    const StructureMap& map, const Candidate& a, const Candidate& b)
+{
+    if (IsSingleNerve(map, a) != IsSingleNerve(map, b))
+        return IsSingleNerve(map, a) ? std::optional(RankReason::singleNerve) : std::nullopt;
+    if (a.commonness != b.commonness)
+        return a.commonness > b.commonness ? std::optional(RankReason::commoner) : std::nullopt;
+    if (a.cost != b.cost)
+        return a.cost < b.cost ? std::optional(RankReason::sparesLess) : std::nullopt;
+    if (a.sites.size() != b.sites.size())
+        return a.sites.size() < b.sites.size() ? std::optional(RankReason::fewerSites)
+                                               : std::nullopt;
+    return std::nullopt;
+}
+
+bool TieOrder(const StructureMap& map, const Candidate& a, const Candidate& b)
+{
+    if (ReasonBefore(map, a, b))
+        return true;
+    if (ReasonBefore(map, b, a))
+        return false;
+    auto structures = [](const Candidate& candidate) {
+        std::vector<std::int32_t> ids;
+        for (const LesionSite& site : candidate.sites)
+            ids.push_back(site.structure);
+        return ids;
+    };
+    return std::pair(ReachOf(map, a), structures(a)) < std::pair(ReachOf(map, b), structures(b));
+}
+
+// Sorts by cost, cuts the ties (costs less than one muscle above the tie's cheapest), orders
+// each tie and gives each candidate the reasons for its place.
+void Rank(const StructureMap& map, std::vector<Candidate>& candidates)
+{
+    std::ranges::stable_sort(candidates, {}, &Candidate::cost);
+    std::int32_t tie = 0;
+    for (std::size_t start = 0; start < candidates.size(); ++tie) {
+        std::size_t end = start;
+        while (end < candidates.size() && candidates[end].cost < candidates[start].cost + 1.0)
+            candidates[end++].tie = tie;
+        std::stable_sort(candidates.begin() + static_cast<std::ptrdiff_t>(start),
+            candidates.begin() + static_cast<std::ptrdiff_t>(end),
+            [&map](const Candidate& a, const Candidate& b) { return TieOrder(map, a, b); });
+        for (std::size_t i = start; i < end; ++i) {
+            Candidate& candidate = candidates[i];
+            candidate.reasons.push_back(
+                candidate.spares.empty() ? RankReason::sparesNothing : RankReason::sparesFew);
+            if (i + 1 < end) {
+                if (auto reason = ReasonBefore(map, candidate, candidates[i + 1]))
+                    candidate.reasons.push_back(*reason);
+            }
+        }
+        start = end;
+    }
+    if (candidates.size() > maxCandidates)
+        candidates.resize(maxCandidates);
 }
 
 std::vector<std::vector<std::int32_t>> GroupIndistinguishable(
@@ -324,7 +444,7 @@ std::vector<std::vector<std::int32_t>> GroupIndistinguishable(
                 continue;
             const StructureEvidence* entry = FindEvidence(evidence, site.structure);
             auto [group, added]
-                = groupOf.try_emplace({entry->explains, entry->ruledOutBy}, groups.size());
+                = groupOf.try_emplace({entry->explains, entry->spares}, groups.size());
             if (added)
                 groups.emplace_back();
             groups[group->second].push_back(site.structure);
@@ -334,7 +454,28 @@ std::vector<std::vector<std::int32_t>> GroupIndistinguishable(
     return groups;
 }
 
+// Single sites that spare at most this much come first; beyond it they fall behind answers of
+// two or three lesions that spare nothing.
+constexpr double mostSparedSingle = 2.0;
+// A single site sparing at most this much wins outright, so no combination is sought.
+constexpr double winsOutright = 1.0;
+
 } // namespace
+
+double SiteCommonness(const StructureMap& map, const LesionSite& site)
+{
+    const double whole = map.commonness[static_cast<std::size_t>(site.structure)];
+    const std::int32_t stem = map.stemOf[static_cast<std::size_t>(site.structure)];
+    if (!site.level || stem < 0)
+        return whole;
+    std::optional<double> most;
+    for (std::int32_t point = site.level->upper; point <= site.level->lower; ++point) {
+        const StretchNote* note = FindStretch(map, stem, point);
+        const double here = note && note->commonness ? *note->commonness : whole;
+        most = std::max(most.value_or(here), here);
+    }
+    return most.value_or(whole);
+}
 
 CandidateRanking RankCandidates(const StructureMap& map,
     const std::vector<StructureEvidence>& evidence, const ExaminedMuscles& examined)
@@ -343,18 +484,30 @@ CandidateRanking RankCandidates(const StructureMap& map,
     if (examined.abnormal.empty())
         return ranking;
     const std::vector<Site> sites = ImplicatedSites(map, evidence, examined);
-    ranking.candidates = SingleSites(sites, examined);
-    const std::vector<SiteClass> classes = ClassesOf(sites);
-    CoverSearch search(sites, classes, examined.abnormal.size());
-    for (std::size_t size = 2; size <= maxSites && ranking.candidates.empty() && search.Complete();
-         ++size)
-        ranking.candidates = RankCombinations(sites, classes, search.Find(size), examined);
-    ranking.searchComplete = search.Complete();
-    if (ranking.candidates.empty()) {
-        ranking.candidates = PartialSites(sites, examined);
-        for (std::int32_t muscle : search.Unexplainable())
-            ranking.unexplainable.push_back(examined.abnormal[static_cast<std::size_t>(muscle)]);
+    ranking.candidates = SingleSites(map, sites, examined, mostSparedSingle);
+    const bool outright = std::ranges::any_of(ranking.candidates,
+        [](const Candidate& candidate) { return candidate.cost <= winsOutright; });
+    if (!outright) {
+        const std::vector<SiteClass> classes = ClassesOf(sites);
+        CoverSearch search(sites, classes, examined.abnormal.size());
+        std::vector<Candidate> combinations;
+        for (std::size_t size = 2; size <= maxSites && combinations.empty() && search.Complete();
+             ++size)
+            combinations = RankCombinations(map, sites, classes, search.Find(size), examined);
+        ranking.searchComplete = search.Complete();
+        ranking.candidates.insert(
+            ranking.candidates.end(), combinations.begin(), combinations.end());
+        if (ranking.candidates.empty())
+            ranking.candidates
+                = SingleSites(map, sites, examined, std::numeric_limits<double>::infinity());
+        if (ranking.candidates.empty()) {
+            ranking.candidates = PartialSites(map, sites, examined);
+            for (std::int32_t muscle : search.Unexplainable())
+                ranking.unexplainable.push_back(
+                    examined.abnormal[static_cast<std::size_t>(muscle)]);
+        }
     }
+    Rank(map, ranking.candidates);
     ranking.cannotTellApart = GroupIndistinguishable(ranking.candidates, evidence);
     return ranking;
 }

@@ -9,30 +9,50 @@
 
 namespace tavrel {
 
-/// One lesion site: a structure, with its level when it is a nerve.
+/// One lesion site: a structure (an id of the `StructureMap`), with its level when it is a
+/// nerve or named run.
 struct LesionSite {
-    std::int32_t structure = -1; ///< index in `columnValues`
+    std::int32_t structure = -1;
     std::optional<NerveLevel> level;
     friend bool operator==(const LesionSite&, const LesionSite&) = default;
 };
 
+/// Why a candidate stands where it does in the ranking, as the words say it.
+enum class RankReason {
+    sparesNothing, ///< it fits every finding
+    sparesFew, ///< a partial lesion that spares some normal muscles
+    fewerSites, ///< ties with answers of more independent lesions
+    singleNerve, ///< ties with a root, trunk or cord whose abnormal findings lie in this nerve
+    commoner, ///< ties with a rarer site
+    sparesLess, ///< ties with a site that spares more
+};
+
 /// One site, or two or three together, that may explain the abnormal muscles.
 struct Candidate {
-    std::vector<LesionSite> sites; ///< in vocabulary order
+    std::vector<LesionSite> sites; ///< by id
     bool explainsAll = false;
     std::vector<std::int32_t> explains; ///< abnormal muscles, positions in `muscleRecords`
     std::vector<std::int32_t> unexplained;
+    std::vector<std::int32_t> spares; ///< normal muscles its partial sites spare
+    double spareWeight = 0; ///< what they weigh (`SpareWeight`)
+    /// What ranks it: the spare weight, and 2 for each site beyond the first, so that a site
+    /// sparing two muscles competes with two independent lesions.
+    double cost = 0;
+    double commonness = 1; ///< of its rarest site
+    std::int32_t tie = 0; ///< candidates with the same number tie (costs under one muscle apart)
+    std::vector<RankReason> reasons;
     std::string text; ///< the candidate in a clinician's words
 };
 
 /// The candidates, best first, and what the sampled muscles cannot decide.
 struct CandidateRanking {
-    /// Every single site that explains all abnormal muscles, the most focal first; without
-    /// one, the smallest combinations of two, then three, sites that do (at most
-    /// `maxCombinations`); without those, the sites that explain the most (as many).
+    /// The candidates, ranked: single sites that explain every abnormal muscle and spare at
+    /// most two muscles' weight; two-site (then three-site) answers unless a single site
+    /// spares at most one; without any of those, the single sites that explain everything
+    /// whatever they spare, and then the sites that explain the most. See `RankCandidates`.
     std::vector<Candidate> candidates;
-    /// Structures of the candidates that explain the same abnormal muscles and are ruled out by
-    /// the same normal ones, in the candidates' order; groups of two or more.
+    /// Structures of the candidates that explain the same abnormal muscles and spare the same
+    /// normal ones, in the candidates' order; groups of two or more.
     std::vector<std::vector<std::int32_t>> cannotTellApart;
     /// Abnormal muscles that no structure explains (only when no combination explains all).
     std::vector<std::int32_t> unexplainable;
@@ -42,14 +62,21 @@ struct CandidateRanking {
     bool searchComplete = true;
 };
 
+inline constexpr std::size_t maxCandidates = 8;
 inline constexpr std::size_t maxCombinations = 5;
 inline constexpr std::size_t maxSites = 3; ///< in one combination
 /// The work the combination search may do, in abnormal muscles looked at; ordinary findings
 /// need a few thousand.
 inline constexpr std::size_t coverSearchWork = 1'000'000;
 
-/// Ranks the candidate sites. Only implicated structures take part: those that explain
-/// something and that nothing rules out.
+/// The commonness of a site: of its stretch when its level is one stretch the file names, else
+/// the most common stretch its level spans, else its structure's.
+double SiteCommonness(const StructureMap& map, const LesionSite& site);
+
+/// Ranks the candidate sites, as an electromyographer weighs them: by cost (`Candidate::cost`);
+/// costs less than one muscle apart tie, and within a tie a single nerve comes before a root,
+/// trunk or cord (whose abnormal findings, in a tie with the nerve, all lie in that nerve), then
+/// the commoner site, then the smaller cost, then fewer sites, then the more focal.
 CandidateRanking RankCandidates(const StructureMap& map,
     const std::vector<StructureEvidence>& evidence, const ExaminedMuscles& examined);
 

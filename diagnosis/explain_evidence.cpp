@@ -1,11 +1,9 @@
 #include "diagnosis/explain_evidence.h"
 
 #include "diagnosis/first_match_index.h"
-#include "knowledge/nerve_names.h"
 
 #include <algorithm>
 #include <iterator>
-#include <string_view>
 
 namespace tavrel {
 
@@ -31,58 +29,10 @@ std::vector<std::int32_t> PositionsOf(const std::vector<std::string>& names,
     return positions;
 }
 
-// The first nerve of the nerve column named `name`, or -1, as the diagram finds it.
-std::int32_t FindNerve(const InnervationTable& table, std::string_view name)
-{
-    const auto& nerves = table.columns[1].values;
-    const auto found = std::ranges::find(nerves, name);
-    if (found == nerves.end())
-        return -1;
-    return static_cast<std::int32_t>(found - nerves.begin());
-}
-
-void MapColumns(const InnervationTable& table, StructureMap& map)
-{
-    const std::size_t vocabularySize = table.columnValues.size();
-    const auto lastColumn = static_cast<std::int32_t>(table.columns.size() - 1);
-    for (std::int32_t column = 1; column <= lastColumn; ++column) {
-        const std::size_t values = table.columns[static_cast<std::size_t>(column)].values.size();
-        for (std::size_t i = 0; i < values && map.columnOf.size() < vocabularySize; ++i)
-            map.columnOf.push_back(column);
-    }
-    // The reader joins exactly these values into the vocabulary; a table built otherwise
-    // counts the rest as roots.
-    map.columnOf.resize(vocabularySize, lastColumn);
-    for (std::int32_t column : map.columnOf) {
-        if (column == 1)
-            map.roles.push_back(StructureRole::nerve);
-        else if (column == lastColumn)
-            map.roles.push_back(StructureRole::root);
-        else
-            map.roles.push_back(StructureRole::plexus);
-    }
-}
-
-void MapBranches(const InnervationTable& table, StructureMap& map)
-{
-    map.branchParent.assign(table.columnValues.size(), -1);
-    const std::int32_t branch = FindNerve(table, interosseousNerve);
-    const std::int32_t parent = FindNerve(table, medianNerve);
-    if (branch < 0 || parent < 0)
-        return;
-    map.branchParent[static_cast<std::size_t>(branch)] = parent;
-    map.branches.emplace_back(branch, parent);
-}
-
-void CountReach(const InnervationTable& table, StructureMap& map)
-{
-    map.reachCount.assign(table.columnValues.size(), 0);
-    for (const InnervationRow& record : table.muscleRecords) {
-        VisitReachingStructures(map, record, [&map](std::int32_t structure) {
-            ++map.reachCount[static_cast<std::size_t>(structure)];
-        });
-    }
-}
+struct NerveSample {
+    std::int32_t muscle = -1; // position in `muscleRecords`
+    bool abnormal = false;
+};
 
 // The listed muscles in muscle-column order, each with its finding.
 std::vector<NerveSample> SamplesInColumnOrder(const ExaminedMuscles& examined)
@@ -97,51 +47,82 @@ std::vector<NerveSample> SamplesInColumnOrder(const ExaminedMuscles& examined)
     return samples;
 }
 
-// The structures that reach a listed muscle, each with the listed muscles it reaches.
-std::vector<StructureEvidence> GatherReached(
-    const InnervationTable& table, const StructureMap& map, const std::vector<NerveSample>& samples)
-{
-    std::vector<StructureEvidence> evidence;
-    std::vector<std::int32_t> slotOf(table.columnValues.size(), -1);
-    for (const NerveSample& sample : samples) {
-        const auto& record = table.muscleRecords[static_cast<std::size_t>(sample.muscle)];
-        VisitReachingStructures(map, record, [&](std::int32_t structure) {
-            std::int32_t& slot = slotOf[static_cast<std::size_t>(structure)];
-            if (slot < 0) {
-                slot = static_cast<std::int32_t>(evidence.size());
-                evidence.emplace_back().structure = structure;
-            }
-            auto& entry = evidence[static_cast<std::size_t>(slot)];
-            (sample.abnormal ? entry.abnormalReached : entry.normalReached)
-                .push_back(sample.muscle);
-        });
-    }
-    std::ranges::sort(evidence, {}, &StructureEvidence::structure);
-    return evidence;
-}
+// Gathers, per site, the listed muscles a lesion of it reaches: through the rows' flags for a
+// root, trunk or cord, through the tree for a nerve or run.
+class ReachGatherer {
+public:
+    ReachGatherer(const InnervationTable& table, const StructureMap& map)
+        : table_(table)
+        , map_(map)
+        , slotOf_(map.size(), -1)
+    { }
 
-void WeighNerve(StructureEvidence& entry)
+    void Add(const NerveSample& sample)
+    {
+        const auto& record = table_.muscleRecords[static_cast<std::size_t>(sample.muscle)];
+        for (std::int32_t structure : record.flags.Positions()) {
+            if (map_.stemOf[static_cast<std::size_t>(structure)] < 0)
+                Note(structure, sample);
+        }
+        for (const Placement& placement : map_.placements[static_cast<std::size_t>(sample.muscle)])
+            Note(map_.stems[static_cast<std::size_t>(placement.stem)].structure, sample);
+    }
+
+    std::vector<StructureEvidence> Take()
+    {
+        std::ranges::sort(evidence_, {}, &StructureEvidence::structure);
+        return std::move(evidence_);
+    }
+
+private:
+    void Note(std::int32_t structure, const NerveSample& sample)
+    {
+        if (!map_.isSite[static_cast<std::size_t>(structure)])
+            return;
+        std::int32_t& slot = slotOf_[static_cast<std::size_t>(structure)];
+        if (slot < 0) {
+            slot = static_cast<std::int32_t>(evidence_.size());
+            evidence_.emplace_back().structure = structure;
+        }
+        auto& entry = evidence_[static_cast<std::size_t>(slot)];
+        (sample.abnormal ? entry.abnormalReached : entry.normalReached).push_back(sample.muscle);
+    }
+
+    const InnervationTable& table_;
+    const StructureMap& map_;
+    std::vector<std::int32_t> slotOf_;
+    std::vector<StructureEvidence> evidence_;
+};
+
+void WeighNerve(const StructureMap& map, StructureEvidence& entry)
 {
-    std::vector<NerveSample> sequence;
+    const std::int32_t stem = map.stemOf[static_cast<std::size_t>(entry.structure)];
+    std::vector<PointFindings> points(map.stems[static_cast<std::size_t>(stem)].points.size());
     for (std::int32_t muscle : entry.normalReached)
-        sequence.push_back({muscle, false});
+        points[static_cast<std::size_t>(PointOn(map, stem, muscle))].normal = true;
     for (std::int32_t muscle : entry.abnormalReached)
-        sequence.push_back({muscle, true});
-    std::ranges::sort(sequence, {}, &NerveSample::muscle);
-    NerveReading reading = ReadNerveLevel(sequence);
-    entry.level = reading.level;
-    entry.explains = std::move(reading.explains);
+        points[static_cast<std::size_t>(PointOn(map, stem, muscle))].abnormal = true;
+    entry.level = ReadNerveLevel(points);
+    if (entry.level) {
+        for (std::int32_t muscle : entry.abnormalReached) {
+            if (PointOn(map, stem, muscle) >= entry.level->upper)
+                entry.explains.push_back(muscle);
+        }
+    }
     entry.state = entry.explains.empty() ? StructureState::spared : StructureState::implicated;
 }
 
-void WeighPlexusOrRoot(StructureEvidence& entry)
+void WeighPlexusOrRoot(const StructureMap& map, StructureEvidence& entry)
 {
-    entry.ruledOutBy = entry.normalReached;
-    if (!entry.ruledOutBy.empty()) {
+    if (entry.abnormalReached.empty()) {
+        entry.ruledOutBy = entry.normalReached;
         entry.state = StructureState::spared;
         return;
     }
     entry.explains = entry.abnormalReached;
+    entry.spares = entry.normalReached;
+    for (std::int32_t muscle : entry.spares)
+        entry.spareWeight += SpareWeight(map, muscle);
     entry.state = StructureState::implicated;
 }
 
@@ -162,35 +143,23 @@ ExaminedMuscles ReadExaminedMuscles(const InnervationTable& table,
     return examined;
 }
 
-StructureMap MapStructures(const InnervationTable& table)
+double SpareWeight(const StructureMap& map, std::int32_t muscle)
 {
-    StructureMap map;
-    MapColumns(table, map);
-    MapBranches(table, map);
-    CountReach(table, map);
-    return map;
-}
-
-bool Reaches(const StructureMap& map, const InnervationRow& record, std::int32_t structure)
-{
-    if (record.flags[static_cast<std::size_t>(structure)] != 0)
-        return true;
-    return std::ranges::any_of(map.branches, [&](const auto& branch) {
-        return branch.second == structure
-            && record.flags[static_cast<std::size_t>(branch.first)] != 0;
-    });
+    return map.paraspinal[static_cast<std::size_t>(muscle)] ? 0.5 : 1.0;
 }
 
 std::vector<StructureEvidence> CollectEvidence(
     const InnervationTable& table, const StructureMap& map, const ExaminedMuscles& examined)
 {
-    std::vector<StructureEvidence> evidence
-        = GatherReached(table, map, SamplesInColumnOrder(examined));
+    ReachGatherer gatherer(table, map);
+    for (const NerveSample& sample : SamplesInColumnOrder(examined))
+        gatherer.Add(sample);
+    std::vector<StructureEvidence> evidence = gatherer.Take();
     for (StructureEvidence& entry : evidence) {
-        if (map.roles[static_cast<std::size_t>(entry.structure)] == StructureRole::nerve)
-            WeighNerve(entry);
+        if (map.stemOf[static_cast<std::size_t>(entry.structure)] >= 0)
+            WeighNerve(map, entry);
         else
-            WeighPlexusOrRoot(entry);
+            WeighPlexusOrRoot(map, entry);
     }
     return evidence;
 }

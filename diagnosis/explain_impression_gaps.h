@@ -20,7 +20,7 @@ struct ImpressionGap {
 /// For each impression site of `localisation`, which `LocaliseLesionSites` found for the lists
 /// that `examined` reads, its entry and what its structure leaves unexplained.
 std::vector<ImpressionGap> FindImpressionGaps(const InnervationTable& table,
-    const LesionLocalisation& localisation, const std::vector<StructureEvidence>& evidence,
-    const ExaminedMuscles& examined);
+    const StructureMap& map, const LesionLocalisation& localisation,
+    const std::vector<StructureEvidence>& evidence, const ExaminedMuscles& examined);
 
 } // namespace tavrel

@@ -2,29 +2,23 @@
 
 namespace tavrel {
 
-NerveReading ReadNerveLevel(const std::vector<NerveSample>& sequence)
+std::optional<NerveLevel> ReadNerveLevel(const std::vector<PointFindings>& points)
 {
-    std::size_t runStart = sequence.size();
-    while (runStart > 0 && sequence[runStart - 1].abnormal)
-        --runStart;
-    NerveReading reading;
-    if (runStart == sequence.size())
-        return reading;
-    NerveLevel level;
-    level.firstAbnormal = sequence[runStart].muscle;
-    if (runStart > 0)
-        level.lastNormal = sequence[runStart - 1].muscle;
-    reading.level = level;
-    for (std::size_t i = runStart; i < sequence.size(); ++i)
-        reading.explains.push_back(sequence[i].muscle);
-    return reading;
+    std::size_t upper = points.size();
+    while (upper > 0 && !points[upper - 1].normal)
+        --upper;
+    for (std::size_t lower = upper; lower < points.size(); ++lower) {
+        if (points[lower].abnormal)
+            return NerveLevel{static_cast<std::int32_t>(upper), static_cast<std::int32_t>(lower)};
+    }
+    return std::nullopt;
 }
 
-Outcome PredictOnNerve(const NerveLevel& level, std::int32_t position)
+Outcome PredictOnNerve(const NerveLevel& level, std::int32_t point)
 {
-    if (position >= level.firstAbnormal)
+    if (point >= level.lower)
         return Outcome::abnormal;
-    if (position <= level.lastNormal)
+    if (point < level.upper)
         return Outcome::normal;
     return Outcome::either;
 }

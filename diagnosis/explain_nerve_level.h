@@ -6,39 +6,33 @@
 
 namespace tavrel {
 
-/// Where a lesion on one nerve lies, read from that nerve's sampled muscles in muscle-column
-/// order: distal to the branch to `lastNormal` and proximal to the branch to `firstAbnormal`.
-/// Both are positions in `muscleRecords`; `lastNormal` is -1 when no normal muscle of the nerve
-/// precedes the abnormal ones.
+/// Where a lesion on one nerve (or named run) lies, as stretches of its stem: the stretch just
+/// proximal to point `upper` down to the one just proximal to point `lower`. Point `upper - 1`
+/// (when `upper` > 0) reaches a normal muscle, so the lesion lies distal to it; point `lower`
+/// reaches an abnormal one, so the lesion lies proximal to it.
 struct NerveLevel {
-    std::int32_t lastNormal = -1;
-    std::int32_t firstAbnormal = -1;
+    std::int32_t upper = 0;
+    std::int32_t lower = 0;
     friend bool operator==(const NerveLevel&, const NerveLevel&) = default;
 };
 
-/// One sampled muscle of a nerve.
-struct NerveSample {
-    std::int32_t muscle = -1; ///< position in `muscleRecords`
+/// What the sampled muscles say at each point of a stem.
+struct PointFindings {
+    bool normal = false; ///< a normal muscle leaves here (or below a branch that leaves here)
     bool abnormal = false;
 };
 
-/// What a nerve's own muscles say about a lesion on it.
-struct NerveReading {
-    std::optional<NerveLevel> level; ///< none when the last sampled muscle is normal
-    std::vector<std::int32_t> explains; ///< the abnormal run that ends the sequence
-};
-
-/// Reads the level from `sequence`, the nerve's sampled muscles in muscle-column order. A lesion
-/// affects every muscle beyond it, so only the run of abnormal muscles that ends the sequence
-/// fits one site; an abnormal muscle that stands before a normal one needs another site.
-NerveReading ReadNerveLevel(const std::vector<NerveSample>& sequence);
+/// Reads the level from a stem's points. A lesion reaches every point beyond it, so it lies
+/// below the last point with a normal muscle, and fits only if an abnormal muscle lies beyond
+/// that; none when none does.
+std::optional<NerveLevel> ReadNerveLevel(const std::vector<PointFindings>& points);
 
 /// What a muscle that was not examined would show.
 enum class Outcome { normal, abnormal, either };
 
-/// What a lesion at `level` predicts for an unexamined muscle of the same nerve at `position`:
-/// abnormal beyond the first abnormal muscle, normal before the last normal one, and either way
-/// inside the interval, where the lesion may lie above or below its branch.
-Outcome PredictOnNerve(const NerveLevel& level, std::int32_t position);
+/// What a lesion at `level` predicts for an unexamined muscle that leaves at `point` of the
+/// same stem: abnormal from the lower end on, normal above the upper end, and either way
+/// between, where the lesion may lie above or below its branch.
+Outcome PredictOnNerve(const NerveLevel& level, std::int32_t point);
 
 } // namespace tavrel

@@ -1,19 +1,23 @@
 #include "diagnosis/explain_next_muscle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
-#include <unordered_map>
 
 namespace tavrel {
 
 namespace {
 
-// The candidates that explain what the first one explains, as indices.
-std::vector<std::size_t> FirstGroup(const std::vector<Candidate>& candidates)
+// A muscle the clinician does not commonly sample must split this much better to be named
+// before one that they do.
+constexpr double uncommonMusclePenalty = 0.1;
+
+// The candidates of the first `ties` ties, as indices.
+std::vector<std::size_t> LeadingTies(const std::vector<Candidate>& candidates, std::int32_t ties)
 {
     std::vector<std::size_t> group;
     for (std::size_t candidate = 0; candidate < candidates.size(); ++candidate) {
-        if (candidates[candidate].explains == candidates.front().explains)
+        if (candidates[candidate].tie - candidates.front().tie < ties)
             group.push_back(candidate);
     }
     return group;
@@ -46,23 +50,6 @@ bool CanBeListed(const InnervationTable& table, std::int32_t muscle)
             [&name](const InnervationRow& record) { return record.muscle == name; });
 }
 
-// What a lesion at `site` shows in a muscle that it reaches.
-Outcome PredictReached(const LesionSite& site, std::int32_t muscle)
-{
-    if (site.level)
-        return PredictOnNerve(*site.level, muscle);
-    return Outcome::abnormal;
-}
-
-Outcome Predict(const InnervationTable& table, const StructureMap& map, const LesionSite& site,
-    std::int32_t muscle)
-{
-    const InnervationRow& record = table.muscleRecords[static_cast<std::size_t>(muscle)];
-    if (!Reaches(map, record, site.structure))
-        return Outcome::normal;
-    return PredictReached(site, muscle);
-}
-
 // Of two sites' outcomes, the one the candidate shows: abnormal when either site's is.
 Outcome Stronger(Outcome a, Outcome b)
 {
@@ -82,86 +69,53 @@ Outcome Predict(const InnervationTable& table, const StructureMap& map, const Ca
     return outcome;
 }
 
-// How many candidates of the group either finding of one muscle would leave.
-struct SplitCount {
-    std::int32_t muscle = -1;
-    std::size_t ifNormal = 0;
-    std::size_t ifAbnormal = 0;
-};
-
-// Counts the splits of every unlisted muscle from the structures that reach it, so that the
-// cost follows the table's rows rather than muscles times candidates.
-class SplitCounter {
-public:
-    SplitCounter(const InnervationTable& table, const StructureMap& map,
-        const std::vector<Candidate>& candidates, const std::vector<std::size_t>& group)
-        : table_(table)
-        , map_(map)
-        , group_(group)
-        , outcomes_(group.size(), Outcome::normal)
-    {
-        for (std::size_t member = 0; member < group.size(); ++member) {
-            for (const LesionSite& site : candidates[group[member]].sites)
-                uses_[site.structure].push_back({member, &site});
-        }
-    }
-
-    SplitCount Count(std::int32_t muscle)
-    {
-        const InnervationRow& record = table_.muscleRecords[static_cast<std::size_t>(muscle)];
-        touched_.clear();
-        VisitReachingStructures(map_, record, [&](std::int32_t structure) {
-            auto found = uses_.find(structure);
-            if (found == uses_.end())
-                return;
-            for (const SiteUse& use : found->second) {
-                if (outcomes_[use.member] == Outcome::normal)
-                    touched_.push_back(use.member);
-                outcomes_[use.member]
-                    = Stronger(outcomes_[use.member], PredictReached(*use.site, muscle));
-            }
-        });
-        SplitCount count{muscle, group_.size(), 0};
-        for (std::size_t member : touched_) {
-            switch (outcomes_[member]) {
-            case Outcome::abnormal:
-                --count.ifNormal;
-                ++count.ifAbnormal;
-                break;
-            case Outcome::either:
-                ++count.ifAbnormal;
-                break;
-            case Outcome::normal: // reached above the level, or counted already
-                break;
-            }
-            outcomes_[member] = Outcome::normal;
-        }
-        return count;
-    }
-
-private:
-    struct SiteUse {
-        std::size_t member;
-        const LesionSite* site;
-    };
-
-    const InnervationTable& table_;
-    const StructureMap& map_;
-    const std::vector<std::size_t>& group_;
-    std::unordered_map<std::int32_t, std::vector<SiteUse>> uses_;
-    std::vector<Outcome> outcomes_;
-    std::vector<std::size_t> touched_;
-};
-
-// A split separates when either finding drops a candidate and neither drops them all.
-bool Separates(const SplitCount& count, std::size_t groupSize)
+// How likely a candidate is, against the others: commoner sites, and fewer spared muscles and
+// extra lesions, weigh more.
+double Likelihood(const Candidate& candidate)
 {
-    if (count.ifNormal == 0 || count.ifAbnormal == 0)
-        return false;
-    return count.ifNormal < groupSize || count.ifAbnormal < groupSize;
+    return std::max(candidate.commonness, 0.01) * std::exp2(-candidate.cost);
 }
 
-NextMuscle Split(const InnervationTable& table, const StructureMap& map,
+// How well a muscle splits the group: the weight of the larger of the two groups either finding
+// would leave, as a share of the whole (smaller is better); none when it does not separate.
+struct Split {
+    std::int32_t muscle = -1;
+    double score = 0;
+};
+
+std::optional<Split> Weigh(const InnervationTable& table, const StructureMap& map,
+    const std::vector<Candidate>& candidates, const std::vector<std::size_t>& group,
+    std::int32_t muscle)
+{
+    double whole = 0;
+    double ifNormal = 0;
+    double ifAbnormal = 0;
+    std::size_t keptIfNormal = 0;
+    std::size_t keptIfAbnormal = 0;
+    for (std::size_t member : group) {
+        const double weight = Likelihood(candidates[member]);
+        const Outcome outcome = Predict(table, map, candidates[member], muscle);
+        whole += weight;
+        if (outcome != Outcome::abnormal) {
+            ifNormal += weight;
+            ++keptIfNormal;
+        }
+        if (outcome != Outcome::normal) {
+            ifAbnormal += weight;
+            ++keptIfAbnormal;
+        }
+    }
+    const bool separates = keptIfNormal > 0 && keptIfAbnormal > 0
+        && (keptIfNormal < group.size() || keptIfAbnormal < group.size());
+    if (!separates)
+        return std::nullopt;
+    double score = std::max(ifNormal, ifAbnormal) / whole;
+    if (!map.commonlySampled[static_cast<std::size_t>(muscle)])
+        score += uncommonMusclePenalty;
+    return Split{muscle, score};
+}
+
+NextMuscle SplitBy(const InnervationTable& table, const StructureMap& map,
     const std::vector<Candidate>& candidates, const std::vector<std::size_t>& group,
     std::int32_t muscle)
 {
@@ -180,55 +134,47 @@ std::vector<NextMuscle> SplitGroup(const InnervationTable& table, const Structur
     const ExaminedMuscles& examined, const std::vector<Candidate>& candidates,
     const std::vector<std::size_t>& group)
 {
-    SplitCounter counter(table, map, candidates, group);
-    std::vector<SplitCount> counts;
+    std::vector<Split> splits;
     for (std::int32_t muscle : UnlistedMuscles(table, examined)) {
-        SplitCount count = counter.Count(muscle);
-        if (Separates(count, group.size()))
-            counts.push_back(count);
+        if (auto split = Weigh(table, map, candidates, group, muscle))
+            splits.push_back(*split);
     }
-    // Most even first: the larger of the two outcomes as small as can be, then the fewer
-    // candidates that either finding would keep, then muscle-column order.
-    auto evenness = [](const SplitCount& count) {
-        return std::tuple(std::max(count.ifNormal, count.ifAbnormal),
-            count.ifNormal + count.ifAbnormal, count.muscle);
-    };
-    std::ranges::sort(counts, {}, evenness);
+    std::ranges::sort(
+        splits, {}, [](const Split& split) { return std::tuple(split.score, split.muscle); });
     std::vector<NextMuscle> next;
-    for (std::size_t i = 0; i < counts.size() && next.size() < maxNextMuscles; ++i) {
-        if (CanBeListed(table, counts[i].muscle))
-            next.push_back(Split(table, map, candidates, group, counts[i].muscle));
+    for (std::size_t i = 0; i < splits.size() && next.size() < maxNextMuscles; ++i) {
+        if (CanBeListed(table, splits[i].muscle))
+            next.push_back(SplitBy(table, map, candidates, group, splits[i].muscle));
     }
     return next;
 }
 
-// The unlisted muscles of the site's nerve inside its level's interval: the nearest to each
-// end. A normal finding moves the level's upper end down to it, an abnormal one its lower end
-// up.
+// The unlisted muscles inside the site's level: the nearest to each end. A normal finding
+// moves the level's upper end below it, an abnormal one its lower end up to it.
 void NarrowLevel(const InnervationTable& table, const StructureMap& map,
     const std::vector<std::int32_t>& unlisted, const Candidate& candidate, std::size_t siteIndex,
     std::vector<NextMuscle>& next)
 {
     const LesionSite& site = candidate.sites[siteIndex];
-    std::vector<std::int32_t> inside;
+    const std::int32_t stem = map.stemOf[static_cast<std::size_t>(site.structure)];
+    std::vector<std::pair<std::int32_t, std::int32_t>> inside; // (point, muscle)
     for (std::int32_t muscle : unlisted) {
         if (Predict(table, map, site, muscle) == Outcome::either
-            && Predict(table, map, candidate, muscle) == Outcome::either)
-            inside.push_back(muscle);
+            && Predict(table, map, candidate, muscle) == Outcome::either
+            && CanBeListed(table, muscle))
+            inside.emplace_back(PointOn(map, stem, muscle), muscle);
     }
-    auto listable = [&table](std::int32_t muscle) { return CanBeListed(table, muscle); };
-    const auto nearestUpper = std::ranges::find_if(inside, listable);
-    if (nearestUpper == inside.end())
+    if (inside.empty())
         return;
-    const auto nearestLower = std::ranges::find_if(inside.rbegin(), inside.rend(), listable);
-    for (std::int32_t muscle : {*nearestUpper, *nearestLower}) {
+    std::ranges::sort(inside);
+    for (const auto& [point, muscle] : {inside.front(), inside.back()}) {
         if (next.size() == maxNextMuscles
             || std::ranges::find(next, muscle, &NextMuscle::muscle) != next.end())
             continue;
         Candidate ifNormal = candidate;
-        ifNormal.sites[siteIndex].level->lastNormal = muscle;
+        ifNormal.sites[siteIndex].level->upper = point + 1;
         Candidate ifAbnormal = candidate;
-        ifAbnormal.sites[siteIndex].level->firstAbnormal = muscle;
+        ifAbnormal.sites[siteIndex].level->lower = point;
         next.push_back({muscle, {std::move(ifNormal)}, {std::move(ifAbnormal)}});
     }
 }
@@ -247,15 +193,30 @@ std::vector<NextMuscle> NarrowLevels(const InnervationTable& table, const Struct
 
 } // namespace
 
+Outcome Predict(const InnervationTable& table, const StructureMap& map, const LesionSite& site,
+    std::int32_t muscle)
+{
+    const std::int32_t stem = map.stemOf[static_cast<std::size_t>(site.structure)];
+    if (stem < 0)
+        return Reaches(table, map, site.structure, muscle) ? Outcome::abnormal : Outcome::normal;
+    const std::int32_t point = PointOn(map, stem, muscle);
+    if (point < 0)
+        return Outcome::normal;
+    return site.level ? PredictOnNerve(*site.level, point) : Outcome::abnormal;
+}
+
 std::vector<NextMuscle> ChooseNextMuscles(const InnervationTable& table, const StructureMap& map,
     const ExaminedMuscles& examined, const std::vector<Candidate>& candidates)
 {
     if (candidates.empty())
         return {};
-    const std::vector<std::size_t> group = FirstGroup(candidates);
-    if (group.size() == 1)
-        return NarrowLevels(table, map, examined, candidates[group.front()]);
-    return SplitGroup(table, map, examined, candidates, group);
+    const std::vector<std::size_t> leading = LeadingTies(candidates, 1);
+    if (leading.size() > 1)
+        return SplitGroup(table, map, examined, candidates, leading);
+    std::vector<NextMuscle> next = NarrowLevels(table, map, examined, candidates.front());
+    if (next.empty() && candidates.size() > 1)
+        next = SplitGroup(table, map, examined, candidates, LeadingTies(candidates, 2));
+    return next;
 }
 
 } // namespace tavrel

@@ -17,10 +17,17 @@ struct NextMuscle {
 
 inline constexpr std::size_t maxNextMuscles = 3;
 
-/// Up to three muscles that were not listed. While the first group of candidates (those that
-/// explain what the first one explains) holds several, the muscles that split it most evenly;
-/// once one candidate remains, the muscles nearest each end of its nerve's level, whose finding
-/// would narrow it. Each muscle is named by its first record only.
+/// What a lesion at `site` shows in `muscle`: abnormal where it reaches it (beyond a nerve
+/// level's lower end), normal where it does not (above its upper end), either within the level.
+Outcome Predict(const InnervationTable& table, const StructureMap& map, const LesionSite& site,
+    std::int32_t muscle);
+
+/// Up to three muscles that were not listed. While the leading tie holds several candidates,
+/// the muscles whose finding splits them most evenly, each candidate weighed by how common its
+/// sites are and how little it spares, preferring the muscles commonly sampled; once one
+/// candidate leads, the muscles nearest each end of its nerve's level, whose finding would
+/// narrow it. A muscle whose result a normal muscle on the same path already decides splits
+/// nothing, so it is never named. Each muscle is named by its first record only.
 std::vector<NextMuscle> ChooseNextMuscles(const InnervationTable& table, const StructureMap& map,
     const ExaminedMuscles& examined, const std::vector<Candidate>& candidates);
 

@@ -35,6 +35,23 @@ std::string JoinWords(std::initializer_list<std::string_view> parts)
     return text;
 }
 
+// The words with single blanks between them and none at either end.
+std::string SingleBlanks(std::string_view text)
+{
+    std::string words;
+    for (std::size_t at = 0; at < text.size();) {
+        while (at < text.size() && IsBlank(text[at]))
+            ++at;
+        std::size_t end = at;
+        while (end < text.size() && !IsBlank(text[end]))
+            ++end;
+        if (end > at)
+            words += (words.empty() ? "" : " ") + std::string(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
 std::string MuscleName(const InnervationTable& table, std::int32_t muscle)
 {
     return ClinicalName(table.muscleRecords[static_cast<std::size_t>(muscle)].muscle);
@@ -52,13 +69,45 @@ bool HasWord(std::string_view text, std::string_view word)
     return false;
 }
 
-// "radial neuropathy", or "lesion of the anterior interosseus nerve of median" for a name
-// that already says "nerve".
+// "radial neuropathy"; "anterior interosseus neuropathy" for "anterior interosseus nerve of
+// median"; "lesion of the deep ulnar branch" for a name that is no nerve's.
 std::string NerveText(const std::string& name)
 {
-    if (HasWord(name, "nerve"))
+    const std::size_t nerve = name.find(" nerve");
+    if (nerve != std::string::npos && HasWord(name, "nerve"))
+        return JoinWords({name.substr(0, nerve), "neuropathy"});
+    if (HasWord(name, "nerve") || HasWord(name, "branch") || HasWord(name, "ramus"))
         return JoinWords({"lesion of the", name});
     return JoinWords({name, "neuropathy"});
+}
+
+std::string StructureName(const StructureMap& map, std::int32_t structure)
+{
+    return ClinicalName(map.names[static_cast<std::size_t>(structure)]);
+}
+
+// "the branch to x", or "the origin of the x" for a branch of the tree.
+std::string PointText(
+    const InnervationTable& table, const StructureMap& map, const StemPoint& point)
+{
+    if (point.muscle >= 0)
+        return "the branch to " + MuscleName(table, point.muscle);
+    return "the origin of the "
+        + StructureName(map, map.stems[static_cast<std::size_t>(point.stem)].structure);
+}
+
+std::string PlainLevelText(const InnervationTable& table, const StructureMap& map,
+    const NerveStem& stem, const NerveLevel& level)
+{
+    const StemPoint& lower = stem.points[static_cast<std::size_t>(level.lower)];
+    if (level.upper == 0)
+        return "proximal to " + PointText(table, map, lower);
+    const StemPoint& upper = stem.points[static_cast<std::size_t>(level.upper - 1)];
+    if (upper.muscle >= 0 && lower.muscle >= 0) {
+        return "between the branches to " + MuscleName(table, upper.muscle) + " and "
+            + MuscleName(table, lower.muscle);
+    }
+    return "between " + PointText(table, map, upper) + " and " + PointText(table, map, lower);
 }
 
 } // namespace
@@ -86,26 +135,34 @@ std::string ClinicalName(std::string_view name)
     return text;
 }
 
-std::string LevelText(const InnervationTable& table, const NerveLevel& level)
+std::string LevelText(const InnervationTable& table, const StructureMap& map,
+    std::int32_t structure, const NerveLevel& level)
 {
-    if (level.lastNormal < 0)
-        return "proximal to the branch to " + MuscleName(table, level.firstAbnormal);
-    return "between the branches to " + MuscleName(table, level.lastNormal) + " and "
-        + MuscleName(table, level.firstAbnormal);
+    const std::int32_t stem = map.stemOf[static_cast<std::size_t>(structure)];
+    if (level.upper == level.lower) {
+        const StretchNote* note = FindStretch(map, stem, level.lower);
+        if (note && !note->words.empty())
+            return SingleBlanks(note->words);
+    }
+    return PlainLevelText(table, map, map.stems[static_cast<std::size_t>(stem)], level);
 }
 
 std::string SiteText(const InnervationTable& table, const StructureMap& map, const LesionSite& site)
 {
     const auto structure = static_cast<std::size_t>(site.structure);
-    const std::string name = ClinicalName(table.columnValues[structure]);
+    const std::string name = StructureName(map, site.structure);
+    const std::string words = SingleBlanks(map.words[structure]);
     switch (map.roles[structure]) {
     case StructureRole::nerve:
-        return JoinWords({NerveText(name), site.level ? LevelText(table, *site.level) : ""});
+        return JoinWords({words.empty() ? NerveText(name) : words,
+            site.level ? LevelText(table, map, site.structure, *site.level) : ""});
     case StructureRole::root:
-        return JoinWords({name, "radiculopathy"});
+        return words.empty() ? JoinWords({name, "radiculopathy"}) : words;
     case StructureRole::plexus: {
+        if (!words.empty())
+            return words;
         const auto column = static_cast<std::size_t>(map.columnOf[structure]);
-        return JoinWords({name, ClinicalName(table.columns[column].name), "lesion"});
+        return JoinWords({name, ClinicalName(table.columns[column].name), "plexopathy"});
     }
     }
     return name;
@@ -120,6 +177,18 @@ std::string CandidateText(
             text += "; ";
         text += SiteText(table, map, site);
     }
+    if (candidate.spares.empty())
+        return text;
+    if (candidate.sites.size() == 1)
+        text = "partial " + text;
+    return text + " sparing " + MuscleList(table, candidate.spares);
+}
+
+std::string MuscleList(const InnervationTable& table, const std::vector<std::int32_t>& muscles)
+{
+    std::string text;
+    for (std::int32_t muscle : muscles)
+        text += (text.empty() ? "" : ", ") + MuscleName(table, muscle);
     return text;
 }
 

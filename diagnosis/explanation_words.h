@@ -23,12 +23,12 @@ struct ExplanationWords {
     std::string localisation;
     /// Why, one line each: what the leading candidates explain and spare.
     std::vector<std::string> reasons;
-    /// "1. upper trunk lesion: explains deltoid, biceps", best first.
+    /// "1. upper trunk plexopathy: explains deltoid, biceps", best first.
     std::vector<std::string> candidates;
-    /// "lateral cord lesion: ruled out by normal triceps", for the structures that would
-    /// account for some abnormal muscle but that a normal one rules out.
+    /// "lateral cord plexopathy: would have to spare normal triceps, …", for the roots, trunks
+    /// and cords that reach abnormal muscles but spare too much to be candidates.
     std::vector<std::string> ruledOut;
-    /// "upper trunk lesion, C5 radiculopathy: explain the same muscles".
+    /// "upper trunk, C5: the muscles sampled cannot tell these apart".
     std::vector<std::string> cannotTellApart;
     std::vector<NextMuscleWords> nextMuscles;
     /// "IMPRESSION entry X leaves deltoid unexplained", and the muscles no site explains.

@@ -6,8 +6,8 @@
 
 namespace tavrel {
 
-/// The structures and nerve levels of the first candidate group (the candidates that explain
-/// what the best one explains), to outline on the diagram; the finding lists stay empty.
+/// The structures and nerve levels of the leading candidates (the first tie), to outline on the
+/// diagram; a named run is outlined as its nerve. The finding lists stay empty.
 FindingsOverlay CandidateOutline(const InnervationTable& table, const Explanation& explanation);
 
 } // namespace tavrel

@@ -164,7 +164,7 @@ void OverlayTest::evidencePanelExplainsAndFindsTheNextMuscle()
         Line("1. musculocutaneous neuropathy proximal to the branch to biceps: explains biceps"));
     QVERIFY(Line("musculocutaneous, lateral, upper, C5, C6: the muscles sampled cannot tell"));
     QListWidgetItem* deltoid = Line("deltoid: if normal, musculocutaneous neuropathy");
-    QVERIFY(deltoid && deltoid->text().contains("if abnormal, upper trunk lesion"));
+    QVERIFY(deltoid && deltoid->text().contains("if abnormal, upper trunk plexopathy"));
 
     QTest::mouseClick(
         lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(deltoid).center());

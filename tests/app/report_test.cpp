@@ -84,7 +84,7 @@ void ReportTest::reportSavedInEachFormat()
         QRegularExpression("BICEPS\\W.{0,30}MUSCULOCUTANEOUS\\W.{0,30}C5, C6\\W.{0,30}abnormal")));
     QVERIFY(text.contains(impression.section(' ', 0, 0)));
     // The evidence panel's reasoning goes in too.
-    QVERIFY(text.contains("upper trunk lesion: explains deltoid, biceps"));
+    QVERIFY(text.contains("upper trunk plexopathy: explains deltoid, biceps"));
 }
 
 void ReportTest::reportEqualsTheCommandLines_data()

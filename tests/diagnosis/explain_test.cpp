@@ -136,23 +136,39 @@ INSTANTIATE_TEST_SUITE_P(Rules, ExplainFindingsCases,
     ::testing::Values(
         // Musculocutaneous, radial and posterior cord all reach brachialis and nothing spares
         // them; deltoid and triceps each split the three two to one, deltoid first in the column.
+        // The lateral cord, upper trunk and roots reach the normal biceps: partial fits, a muscle
+        // behind.
         ExplainCase{"IndistinguishableSitesAndTheMusclesThatSplitThem", "example", {"BICEPS"},
             {"BRACHIALIS"},
             {"musculocutaneous neuropathy between the branches to biceps and brachialis",
-                "radial neuropathy proximal to the branch to brachialis", "posterior cord lesion"},
-            {{"MUSCULOCUTANEOUS", "RADIAL", "POSTERIOR"}}, {}, {"DELTOID", "TRICEPS"}},
+                "radial neuropathy proximal to the branch to brachialis",
+                "posterior cord plexopathy", "partial lateral cord plexopathy sparing biceps",
+                "partial upper trunk plexopathy sparing biceps",
+                "partial C5 radiculopathy sparing biceps",
+                "partial C6 radiculopathy sparing biceps"},
+            {{"MUSCULOCUTANEOUS", "RADIAL", "POSTERIOR"}, {"LATERAL", "UPPER", "C5", "C6"}}, {},
+            {"DELTOID", "TRICEPS"}},
         // Triceps, later in the column, is a radial muscle: it spares the radial nerve but says
         // nothing about the musculocutaneous one.
         ExplainCase{"NormalMuscleOfAnotherNerveLaterInTheColumn", "example", {"TRICEPS"},
             {"BICEPS", "BRACHIALIS"},
-            {"musculocutaneous neuropathy proximal to the branch to biceps", "lateral cord lesion",
-                "upper trunk lesion", "C5 radiculopathy", "C6 radiculopathy"},
+            {"musculocutaneous neuropathy proximal to the branch to biceps",
+                "lateral cord plexopathy", "upper trunk plexopathy", "C5 radiculopathy",
+                "C6 radiculopathy"},
             {{"MUSCULOCUTANEOUS", "LATERAL", "UPPER", "C5", "C6"}}, {}, {"DELTOID"}},
         ExplainCase{"TieThatNoMuscleOfTheTableSeparates", "example", {}, {"DELTOID", "BICEPS"},
-            {"upper trunk lesion", "C5 radiculopathy", "C6 radiculopathy"}, {{"UPPER", "C5", "C6"}},
-            {}, {}},
-        ExplainCase{"AbnormalMuscleThatNothingExplains", "example", {"BRACHIALIS"}, {"BICEPS"}, {},
-            {}, {"BICEPS"}, {}},
+            {"upper trunk plexopathy", "C5 radiculopathy", "C6 radiculopathy"},
+            {{"UPPER", "C5", "C6"}}, {}, {}},
+        // Biceps stands before the normal brachialis on its nerve, so only a lesion above the
+        // nerve, sparing brachialis, explains it.
+        ExplainCase{"PartialFitWhereNoNerveFits", "example", {"BRACHIALIS"}, {"BICEPS"},
+            {"partial lateral cord plexopathy sparing brachialis",
+                "partial upper trunk plexopathy sparing brachialis",
+                "partial C5 radiculopathy sparing brachialis",
+                "partial C6 radiculopathy sparing brachialis"},
+            {{"LATERAL", "UPPER", "C5", "C6"}}, {}, {"DELTOID"}},
+        ExplainCase{"AbnormalMuscleThatNothingExplains", "chain", {"HAND"}, {"FOREARM"}, {}, {},
+            {"FOREARM"}, {}},
         ExplainCase{"OnlyNormalMuscles", "example", {"DELTOID", "TRICEPS"}, {}, {}, {}, {}, {}},
         // The branch's muscles are the median's too: one lesion, not two.
         ExplainCase{"ParentNerveCarriesItsBranch", "forearm", {},
@@ -163,31 +179,40 @@ INSTANTIATE_TEST_SUITE_P(Rules, ExplainFindingsCases,
         // sampled, lies above the lesion or below it.
         ExplainCase{"SingleCandidateNarrowsItsLevel", "forearm", {"ABDUCTOR POLLICIS BREVIS"},
             {"PRONATOR QUADRATUS"},
-            {"lesion of the anterior interosseus nerve of median proximal to the branch to "
-             "pronator quadratus"},
-            {}, {}, {"FLEXOR POLLICIS LONGUS"}},
+            {"anterior interosseus neuropathy proximal to the branch to pronator quadratus",
+                "partial medial cord plexopathy sparing abductor pollicis brevis",
+                "partial lower trunk plexopathy sparing abductor pollicis brevis",
+                "partial C8 radiculopathy sparing abductor pollicis brevis"},
+            {{"MEDIAL", "LOWER", "C8"}}, {}, {"FLEXOR POLLICIS LONGUS"}},
         ExplainCase{"TwoNervesTogether", "forearm",
             {"PRONATOR TERES", "FLEXOR POLLICIS LONGUS", "PRONATOR QUADRATUS"},
             {"ABDUCTOR POLLICIS BREVIS", "FLEXOR CARPI ULNARIS", "ABDUCTOR DIGITI MINIMI"},
-            {"median neuropathy between the branches to pronator quadratus and abductor pollicis "
-             "brevis; ulnar neuropathy proximal to the branch to flexor carpi ulnaris"},
-            {}, {}, {}},
+            {"partial medial cord plexopathy sparing flexor pollicis longus, pronator quadratus",
+                "partial lower trunk plexopathy sparing flexor pollicis longus, pronator quadratus",
+                "partial C8 radiculopathy sparing flexor pollicis longus, pronator quadratus",
+                "median neuropathy between the origin of the anterior interosseus nerve of median "
+                "and the branch to abductor pollicis brevis; ulnar neuropathy proximal to the "
+                "branch to flexor carpi ulnaris"},
+            {{"MEDIAL", "LOWER", "C8"}}, {}, {}},
         // Pronator teres stands before a normal median muscle, so the median lesion explains
         // abductor pollicis brevis only and a second site must explain pronator teres.
         ExplainCase{"NervePatternThatDoesNotFitOneSite", "forearm", {"PRONATOR QUADRATUS"},
             {"PRONATOR TERES", "ABDUCTOR POLLICIS BREVIS"},
-            {"median neuropathy between the branches to pronator quadratus and abductor pollicis "
-             "brevis; lateral cord lesion",
-                "median neuropathy between the branches to pronator quadratus and abductor "
-                "pollicis brevis; middle trunk lesion",
-                "median neuropathy between the branches to pronator quadratus and abductor "
-                "pollicis brevis; C7 radiculopathy"},
-            {{"LATERAL", "MIDDLE", "C7"}}, {}, {}},
+            {"median neuropathy between the origin of the anterior interosseus nerve of median "
+             "and the branch to abductor pollicis brevis; lateral cord plexopathy",
+                "median neuropathy between the origin of the anterior interosseus nerve of median "
+                "and the branch to abductor pollicis brevis; middle trunk plexopathy",
+                "median neuropathy between the origin of the anterior interosseus nerve of median "
+                "and the branch to abductor pollicis brevis; C7 radiculopathy",
+                "lateral cord plexopathy; medial cord plexopathy sparing pronator quadratus",
+                "lateral cord plexopathy; lower trunk plexopathy sparing pronator quadratus"},
+            {{"LATERAL", "MIDDLE", "C7"}, {"MEDIAL", "LOWER"}}, {}, {}},
         // The upper arm muscle stands above the nerve's level and is no root muscle: both
-        // candidates leave it normal, so it separates nothing.
+        // candidates leave it normal, so it separates nothing. In the tie the single nerve,
+        // whose muscle the root's abnormal finding is, comes first.
         ExplainCase{"MuscleAboveTheLevelSeparatesNothing", "chain", {"FOREARM"}, {"HAND"},
-            {"R1 radiculopathy", "long neuropathy between the branches to forearm and hand"},
-            {{"R1", "LONG"}}, {}, {}},
+            {"long neuropathy between the branches to forearm and hand", "R1 radiculopathy"},
+            {{"LONG", "R1"}}, {}, {}},
         ExplainCase{"ThreeSitesAtMostFiveShown", "disjoint", {}, {"A", "B", "C"},
             {"N1 neuropathy proximal to the branch to a; N2 neuropathy proximal to the branch to "
              "b; N3 neuropathy proximal to the branch to c",
@@ -217,19 +242,22 @@ TEST(ExplainFindings, WeighsTheEvidenceForAndAgainstEachStructure)
     EXPECT_EQ(musculocutaneous->state, StructureState::implicated);
     EXPECT_EQ(MuscleNames(table, musculocutaneous->explains), Names{"BRACHIALIS"});
     EXPECT_TRUE(musculocutaneous->ruledOutBy.empty());
-    EXPECT_EQ(musculocutaneous->level, (NerveLevel{1, 2}));
+    EXPECT_EQ(musculocutaneous->level, (NerveLevel{1, 1}));
 
     const StructureEvidence* radial = evidenceOf("RADIAL");
     ASSERT_TRUE(radial);
     EXPECT_EQ(MuscleNames(table, radial->explains), (Names{"BRACHIALIS", "TRICEPS"}));
-    EXPECT_EQ(radial->level, (NerveLevel{-1, 2}));
+    EXPECT_EQ(radial->level, (NerveLevel{0, 0}));
 
+    // A normal muscle of the trunk makes it a partial fit, not an impossibility.
     const StructureEvidence* upperTrunk = evidenceOf("UPPER");
     ASSERT_TRUE(upperTrunk);
-    EXPECT_EQ(upperTrunk->state, StructureState::spared);
+    EXPECT_EQ(upperTrunk->state, StructureState::implicated);
     EXPECT_EQ(MuscleNames(table, upperTrunk->abnormalReached), Names{"BRACHIALIS"});
-    EXPECT_EQ(MuscleNames(table, upperTrunk->ruledOutBy), Names{"BICEPS"});
-    EXPECT_TRUE(upperTrunk->explains.empty());
+    EXPECT_EQ(MuscleNames(table, upperTrunk->spares), Names{"BICEPS"});
+    EXPECT_EQ(upperTrunk->spareWeight, 1.0);
+    EXPECT_TRUE(upperTrunk->ruledOutBy.empty());
+    EXPECT_EQ(MuscleNames(table, upperTrunk->explains), Names{"BRACHIALIS"});
 
     EXPECT_FALSE(evidenceOf("AXILLARY")) << "deltoid was not listed";
 }
@@ -255,7 +283,8 @@ TEST(ExplainFindings, NextMuscleSaysWhatEitherFindingLeaves)
     EXPECT_EQ(Texts(triceps.ifNormal),
         Names{"musculocutaneous neuropathy between the branches to biceps and brachialis"});
     EXPECT_EQ(Texts(triceps.ifAbnormal),
-        (Names{"radial neuropathy proximal to the branch to brachialis", "posterior cord lesion"}));
+        (Names{"radial neuropathy proximal to the branch to brachialis",
+            "posterior cord plexopathy"}));
 }
 
 TEST(ExplainFindings, NarrowingMuscleMovesEitherEndOfTheLevel)
@@ -265,11 +294,10 @@ TEST(ExplainFindings, NarrowingMuscleMovesEitherEndOfTheLevel)
         = ExplainFindings(table, {"ABDUCTOR POLLICIS BREVIS"}, {"PRONATOR QUADRATUS"});
     ASSERT_EQ(explanation.nextMuscles.size(), 1u);
     EXPECT_EQ(Texts(explanation.nextMuscles[0].ifNormal),
-        Names{"lesion of the anterior interosseus nerve of median between the branches to flexor "
-              "pollicis longus and pronator quadratus"});
+        Names{"anterior interosseus neuropathy between the branches to flexor pollicis longus and "
+              "pronator quadratus"});
     EXPECT_EQ(Texts(explanation.nextMuscles[0].ifAbnormal),
-        Names{"lesion of the anterior interosseus nerve of median proximal to the branch to "
-              "flexor pollicis longus"});
+        Names{"anterior interosseus neuropathy proximal to the branch to flexor pollicis longus"});
 }
 
 TEST(ExplainFindings, ImpressionGapsNameWhatEachEntryLeavesOut)

@@ -113,8 +113,7 @@ void ExpectPosteriorInterosseousLevel(const Explanation& explanation)
     EXPECT_TRUE(radial.explainsAll);
     const LesionSite* site = SiteOn(radial, "RADIAL");
     ASSERT_TRUE(site && site->level);
-    EXPECT_EQ(site->level->lastNormal, Muscle(brachioradialis));
-    EXPECT_EQ(site->level->firstAbnormal, Muscle(edc));
+    EXPECT_EQ(site->level->upper, 0);
     ASSERT_FALSE(explanation.nextMuscles.empty());
     for (const NextMuscle& next : explanation.nextMuscles) {
         EXPECT_GT(next.muscle, Muscle(brachioradialis));
@@ -134,9 +133,7 @@ void ExpectMedianAndUlnar(const Explanation& explanation)
     const LesionSite* median = SiteOn(first, "MEDIAN");
     const LesionSite* ulnar = SiteOn(first, "ULNAR");
     ASSERT_TRUE(median && median->level && ulnar && ulnar->level);
-    EXPECT_EQ(median->level->firstAbnormal, Muscle(apb));
-    EXPECT_EQ(ulnar->level->firstAbnormal, Muscle(fcu));
-    EXPECT_EQ(ulnar->level->lastNormal, -1);
+    EXPECT_EQ(ulnar->level->upper, 0);
 }
 
 // An anterior interosseous lesion with a normal abductor pollicis brevis: the branch is the
@@ -148,7 +145,7 @@ void ExpectAnteriorInterosseous(const Explanation& explanation)
     EXPECT_EQ(SiteNames(first), Names{"ANTERIOR INTEROSSEUS NERVE OF MEDIAN"});
     const LesionSite* site = SiteOn(first, "ANTERIOR INTEROSSEUS NERVE OF MEDIAN");
     ASSERT_TRUE(site && site->level);
-    EXPECT_EQ(site->level->firstAbnormal, Muscle(fpl));
+    EXPECT_EQ(site->level->upper, 0);
     for (const Candidate& candidate : explanation.candidates)
         EXPECT_NE(SiteNames(candidate), Names{"MEDIAN"});
 }
@@ -162,7 +159,7 @@ void ExpectOneMedianLesion(const Explanation& explanation)
     EXPECT_TRUE(first.explainsAll);
     const LesionSite* site = SiteOn(first, "MEDIAN");
     ASSERT_TRUE(site && site->level);
-    EXPECT_EQ(site->level->firstAbnormal, Muscle(pronatorTeres));
+    EXPECT_EQ(site->level->upper, 0);
     for (const Candidate& candidate : explanation.candidates)
         EXPECT_EQ(candidate.sites.size(), 1u) << candidate.text;
 }

@@ -1,8 +1,8 @@
 // Explaining the findings on the shipped knowledge base with more and more muscles listed, and
 // on generated tables of growing size. The cost must stay well under a millisecond for the
-// shipped file and grow about linearly with the table: the combination search only takes the
-// sites that explain something and that nothing rules out, and the next muscle is chosen from
-// the structures that reach each muscle.
+// shipped file, its nerve tree included, and grow about linearly with the table: the
+// combination search only takes the sites that explain something, and the next muscle is
+// weighed over the few leading candidates.
 
 #include "diagnosis/explain.h"
 #include "generated_table.h"
@@ -61,7 +61,7 @@ void Explain(benchmark::State& state, const InnervationTable& table, const Findi
     state.counters["candidates"] = static_cast<double>(candidates);
 }
 
-// 10, 20 and all 39 muscles of the shipped file listed.
+// 10, 20 and all 40 muscles of the shipped file listed.
 void ExplainStandard(benchmark::State& state)
 {
     const InnervationTable& table = StandardTable();
@@ -97,7 +97,7 @@ void ExplainGrowingTableEveryMuscle(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(ExplainStandard)->Arg(10)->Arg(20)->Arg(39)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExplainStandard)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ExplainStandardRadial)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ExplainGrowingTable)
     ->RangeMultiplier(4)

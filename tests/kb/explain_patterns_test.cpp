@@ -1,12 +1,14 @@
-// Textbook needle-EMG patterns explained on the shipped knowledge base: each row states what a
-// clinician expects of the candidates, the ties and the next muscle, not the exact output.
+// Textbook needle-EMG patterns explained on the shipped knowledge base, its nerve tree, site
+// names and prevalence included. Each row states what an electromyographer reads from the
+// pattern: the localisation that leads, the sites that tie with it, and the muscles whose
+// result a normal muscle on the same path already decides, which are never suggested next.
 
 #include "diagnosis/explain.h"
+#include "diagnosis/explanation_words.h"
 #include "knowledge/innervation_reader.h"
 #include "standard_kb.h"
 
 #include <algorithm>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace tavrel {
@@ -14,12 +16,26 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+const std::string c5Paraspinal = "C5 PARASPINAL";
+const std::string c6Paraspinal = "C6 PARASPINAL";
+const std::string c7Paraspinal = "C7 PARASPINAL";
+const std::string c8Paraspinal = "C8 PARASPINAL";
+const std::string t1Paraspinal = "T1 PARASPINAL";
+const std::string rhomboids = "RHOMBOIDS";
+const std::string serratus = "SERRATUS ANTERIOR";
+const std::string pectoralisClavicular = "PECTORALIS MAJOR CLAVICULAR HEAD";
+const std::string latissimus = "LATISSIMUS DORSI";
 const std::string deltoid = "DELTOID";
+const std::string teresMinor = "TERES MINOR";
 const std::string biceps = "BICEPS";
+const std::string brachialis = "BRACHIALIS";
 const std::string supraspinatus = "SUPRASPINATUS";
 const std::string infraspinatus = "INFRASPINATUS";
 const std::string triceps = "TRICEPS";
+const std::string anconeus = "ANCONEUS";
 const std::string brachioradialis = "BRACHIORADIALIS";
+const std::string ecrl = "EXTENSOR CARPI RADIALIS LONGUS";
+const std::string supinator = "SUPINATOR";
 const std::string edc = "EXTENSOR DIGITORUM COMMUNIS";
 const std::string epl = "EXTENSOR POLLICIS LONGUS";
 const std::string eip = "EXTENSOR INDICIS";
@@ -29,174 +45,184 @@ const std::string fpl = "FLEXOR POLLICIS LONGUS";
 const std::string fdpIndexMiddle = "FLEXOR DIGITORUM PROFUNDUS INDEX AND MIDDLE";
 const std::string pronatorQuadratus = "PRONATOR QUADRATUS";
 const std::string apb = "ABDUCTOR POLLICIS BREVIS";
+const std::string opponens = "OPPONENS POLLICIS";
 const std::string fcu = "FLEXOR CARPI ULNARIS";
 const std::string fdpRingLittle = "FLEXOR DIGITORUM PROFUNDUS RING AND LITTLE";
 const std::string adm = "ABDUCTOR DIGITI MINIMI";
 const std::string fdi = "FIRST DORSAL INTEROSSEOUS";
-const std::string t1Paraspinal = "T1 PARASPINAL";
+const std::string adductorPollicis = "ADDUCTOR POLLICIS";
 
 const InnervationTable& StandardTable()
 {
     static const InnervationTable table = [] {
         InnervationTable read;
-        auto error = ReadInnervationFile(read, testing::StandardKbPath());
+        std::vector<Diagnostic> warnings;
+        auto error = ReadInnervationFile(read, testing::StandardKbPath(), &warnings);
         EXPECT_FALSE(error) << FormatError(*error);
+        EXPECT_TRUE(warnings.empty()) << FormatError(warnings.front());
         return read;
     }();
     return table;
 }
 
-std::int32_t Muscle(const std::string& name)
-{
-    return StandardTable().MuscleIndexOf(name);
-}
-
-std::string StructureName(std::int32_t structure)
-{
-    return StandardTable().columnValues[static_cast<std::size_t>(structure)];
-}
-
-Names SiteNames(const Candidate& candidate)
-{
-    Names names;
-    for (const LesionSite& site : candidate.sites)
-        names.push_back(StructureName(site.structure));
-    return names;
-}
-
-// The site of `candidate` on `nerve`; fails the test when there is none.
-const LesionSite* SiteOn(const Candidate& candidate, const std::string& nerve)
-{
-    for (const LesionSite& site : candidate.sites) {
-        if (StructureName(site.structure) == nerve)
-            return &site;
-    }
-    ADD_FAILURE() << candidate.text << " has no site on " << nerve;
-    return nullptr;
-}
-
-struct PatternCase {
+struct Pattern {
     std::string name;
     Names normal;
     Names abnormal;
-    std::function<void(const Explanation&)> expect;
+    std::string localisation; ///< the leading candidate's words
+    Names alsoLeading = {}; ///< structures that tie with it, as the file names them
+    Names neverNext = {}; ///< muscles whose result the findings already decide
 };
 
-std::ostream& operator<<(std::ostream& out, const PatternCase& c)
+std::ostream& operator<<(std::ostream& out, const Pattern& pattern)
 {
-    return out << c.name;
+    return out << pattern.name;
 }
 
-class ExplainedPattern : public ::testing::TestWithParam<PatternCase> { };
-
-TEST_P(ExplainedPattern, MeetsTheClinicalExpectation)
+// The structures of the candidates that tie with the first.
+Names LeadingStructures(const Explanation& explanation)
 {
-    const PatternCase& c = GetParam();
-    for (const auto* list : {&c.normal, &c.abnormal}) {
+    Names names;
+    for (const Candidate& candidate : explanation.candidates) {
+        if (candidate.tie != explanation.candidates.front().tie)
+            continue;
+        for (const LesionSite& site : candidate.sites)
+            names.push_back(explanation.structures.names[static_cast<std::size_t>(site.structure)]);
+    }
+    return names;
+}
+
+class TextbookPattern : public ::testing::TestWithParam<Pattern> { };
+
+TEST_P(TextbookPattern, LocalisesAsAnElectromyographerDoes)
+{
+    const Pattern& pattern = GetParam();
+    const InnervationTable& table = StandardTable();
+    for (const auto* list : {&pattern.normal, &pattern.abnormal}) {
         for (const std::string& name : *list)
-            ASSERT_GE(Muscle(name), 0) << name << " is not a muscle of the shipped file";
+            ASSERT_GE(table.MuscleIndexOf(name), 0) << name << " is not a muscle of the file";
     }
-    const Explanation explanation = ExplainFindings(StandardTable(), c.normal, c.abnormal);
+    const Explanation explanation = ExplainFindings(table, pattern.normal, pattern.abnormal);
     ASSERT_FALSE(explanation.candidates.empty());
-    c.expect(explanation);
-}
-
-// A radial lesion at the forearm, with normal controls of another nerve later in the column:
-// RADIAL is the only candidate, its level lies between the branches to brachioradialis and
-// extensor digitorum communis, and the muscles to sample next are radial muscles inside that
-// interval.
-void ExpectPosteriorInterosseousLevel(const Explanation& explanation)
-{
-    ASSERT_EQ(explanation.candidates.size(), 1u);
-    const Candidate& radial = explanation.candidates.front();
-    EXPECT_EQ(SiteNames(radial), Names{"RADIAL"});
-    EXPECT_TRUE(radial.explainsAll);
-    const LesionSite* site = SiteOn(radial, "RADIAL");
-    ASSERT_TRUE(site && site->level);
-    EXPECT_EQ(site->level->upper, 0);
-    ASSERT_FALSE(explanation.nextMuscles.empty());
+    EXPECT_EQ(explanation.candidates.front().text, pattern.localisation);
+    EXPECT_TRUE(explanation.candidates.front().explainsAll);
+    const Names leading = LeadingStructures(explanation);
+    for (const std::string& structure : pattern.alsoLeading)
+        EXPECT_NE(std::ranges::find(leading, structure), leading.end()) << structure;
     for (const NextMuscle& next : explanation.nextMuscles) {
-        EXPECT_GT(next.muscle, Muscle(brachioradialis));
-        EXPECT_LT(next.muscle, Muscle(edc));
+        const std::string& name = table.muscleRecords[static_cast<std::size_t>(next.muscle)].muscle;
+        EXPECT_EQ(std::ranges::find(pattern.neverNext, name), pattern.neverNext.end()) << name;
+    }
+    // No site is worded twice, and no words are doubled or left empty.
+    const ExplanationWords words = DescribeExplanation(table, explanation);
+    for (const std::string& line : words.reasons) {
+        EXPECT_EQ(line.find("  "), std::string::npos) << line;
+        EXPECT_EQ(line.find("()"), std::string::npos) << line;
+        EXPECT_EQ(line.find("nerve nerve"), std::string::npos) << line;
     }
 }
 
-// Carpal tunnel syndrome with an ulnar neuropathy at the elbow, the T1 paraspinal normal so that
-// no T1 radiculopathy can stand in for the median lesion: no single site, and MEDIAN with ULNAR
-// is the first pair, the median lesion just above the branch to abductor pollicis brevis
-// and the ulnar one above the branch to flexor carpi ulnaris.
-void ExpectMedianAndUlnar(const Explanation& explanation)
-{
-    const Candidate& first = explanation.candidates.front();
-    EXPECT_EQ(SiteNames(first), (Names{"MEDIAN", "ULNAR"}));
-    EXPECT_TRUE(first.explainsAll);
-    const LesionSite* median = SiteOn(first, "MEDIAN");
-    const LesionSite* ulnar = SiteOn(first, "ULNAR");
-    ASSERT_TRUE(median && median->level && ulnar && ulnar->level);
-    EXPECT_EQ(ulnar->level->upper, 0);
-}
-
-// An anterior interosseous lesion with a normal abductor pollicis brevis: the branch is the
-// first candidate, proximal to the branch to flexor pollicis longus, and the median nerve
-// itself, whose last sampled muscle is normal, explains nothing.
-void ExpectAnteriorInterosseous(const Explanation& explanation)
-{
-    const Candidate& first = explanation.candidates.front();
-    EXPECT_EQ(SiteNames(first), Names{"ANTERIOR INTEROSSEUS NERVE OF MEDIAN"});
-    const LesionSite* site = SiteOn(first, "ANTERIOR INTEROSSEUS NERVE OF MEDIAN");
-    ASSERT_TRUE(site && site->level);
-    EXPECT_EQ(site->level->upper, 0);
-    for (const Candidate& candidate : explanation.candidates)
-        EXPECT_NE(SiteNames(candidate), Names{"MEDIAN"});
-}
-
-// A median lesion above the elbow, anterior interosseous muscles included: one lesion, MEDIAN
-// proximal to the branch to pronator teres, and no candidate of two sites.
-void ExpectOneMedianLesion(const Explanation& explanation)
-{
-    const Candidate& first = explanation.candidates.front();
-    EXPECT_EQ(SiteNames(first), Names{"MEDIAN"});
-    EXPECT_TRUE(first.explainsAll);
-    const LesionSite* site = SiteOn(first, "MEDIAN");
-    ASSERT_TRUE(site && site->level);
-    EXPECT_EQ(site->level->upper, 0);
-    for (const Candidate& candidate : explanation.candidates)
-        EXPECT_EQ(candidate.sites.size(), 1u) << candidate.text;
-}
-
-// C5 radiculopathy against an upper trunk lesion without paraspinals or rhomboids: the two
-// cannot be told apart, and the first muscle to sample next keeps the trunk if normal and drops
-// it if abnormal (a muscle supplied before the trunk).
-void ExpectRootOrTrunkTie(const Explanation& explanation)
-{
-    auto holdsBoth = [](const std::vector<std::int32_t>& group) {
-        Names names;
-        for (std::int32_t structure : group)
-            names.push_back(StructureName(structure));
-        return std::ranges::count(names, "UPPER") + std::ranges::count(names, "C5") == 2;
-    };
-    EXPECT_TRUE(std::ranges::any_of(explanation.cannotTellApart, holdsBoth));
-    ASSERT_FALSE(explanation.nextMuscles.empty());
-    const NextMuscle& next = explanation.nextMuscles.front();
-    auto namesUpperTrunk
-        = [](const Candidate& candidate) { return candidate.text == "upper trunk lesion"; };
-    EXPECT_TRUE(std::ranges::any_of(next.ifNormal, namesUpperTrunk));
-    EXPECT_FALSE(std::ranges::any_of(next.ifAbnormal, namesUpperTrunk));
-}
-
-INSTANTIATE_TEST_SUITE_P(StandardKnowledgeBase, ExplainedPattern,
+INSTANTIATE_TEST_SUITE_P(Roots, TextbookPattern,
     ::testing::Values(
-        PatternCase{"RadialWithControlsLaterInTheColumn", {triceps, brachioradialis, fdi},
-            {edc, eip, epl}, ExpectPosteriorInterosseousLevel},
-        PatternCase{"CarpalTunnelWithUlnarAtTheElbow",
-            {pronatorTeres, fcr, fpl, pronatorQuadratus, eip, t1Paraspinal},
-            {apb, fcu, fdpRingLittle, adm, fdi}, ExpectMedianAndUlnar},
-        PatternCase{"AnteriorInterosseousWithNormalThenar", {apb, pronatorTeres},
-            {fpl, fdpIndexMiddle, pronatorQuadratus}, ExpectAnteriorInterosseous},
-        PatternCase{"MedianAboveTheElbow", {fdi, edc}, {pronatorTeres, fcr, fpl, apb},
-            ExpectOneMedianLesion},
-        PatternCase{"C5OrUpperTrunkWithoutParaspinals", {fdi, edc},
-            {deltoid, biceps, supraspinatus, infraspinatus}, ExpectRootOrTrunkTie}),
+        Pattern{"C5WithParaspinal", {pronatorTeres, triceps, fdi},
+            {c5Paraspinal, rhomboids, deltoid, biceps, supraspinatus, infraspinatus},
+            "C5 radiculopathy"},
+        // Normal paraspinals, as in many proven radiculopathies; the rhomboids leave the root
+        // before the trunk forms, so the trunk cannot explain them.
+        Pattern{"C5WithNormalParaspinals", {c5Paraspinal, c6Paraspinal, triceps, fdi},
+            {rhomboids, deltoid, biceps, supraspinatus, infraspinatus, brachioradialis},
+            "partial C5 radiculopathy sparing C5 paraspinal"},
+        Pattern{"C6", {triceps, fdi, apb},
+            {c6Paraspinal, pronatorTeres, biceps, deltoid, brachioradialis}, "C6 radiculopathy"},
+        Pattern{"C7", {deltoid, biceps, fdi, apb}, {c7Paraspinal, triceps, fcr, pronatorTeres},
+            "C7 radiculopathy"},
+        // Without its paraspinal the C7 root ties with the middle trunk, which is rare alone.
+        Pattern{"C7OrMiddleTrunk", {c7Paraspinal, deltoid, biceps, fdi}, {triceps, fcr, anconeus},
+            "partial C7 radiculopathy sparing C7 paraspinal", {"MIDDLE"}},
+        Pattern{"C8", {deltoid, triceps, biceps}, {c8Paraspinal, fdi, adm, eip, fpl},
+            "C8 radiculopathy"},
+        Pattern{"C8OrLowerTrunkWithoutParaspinals", {c8Paraspinal, triceps, biceps},
+            {fdi, adm, eip, fpl}, "partial C8 radiculopathy sparing C8 paraspinal", {"LOWER"}},
+        // An abnormal C6 paraspinal points to its root, never to a dorsal ramus.
+        Pattern{"ParaspinalPointsToItsRoot", {biceps}, {c6Paraspinal},
+            "partial C6 radiculopathy sparing biceps"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(TrunksAndCords, TextbookPattern,
+    ::testing::Values(
+        Pattern{"UpperTrunk",
+            {rhomboids, serratus, c5Paraspinal, c6Paraspinal, triceps, fdi},
+            {deltoid, biceps, supraspinatus, infraspinatus, brachioradialis},
+            "upper trunk plexopathy"},
+        // Axon loss is often incomplete: a spared pronator teres leaves a partial trunk lesion,
+        // not three mononeuropathies.
+        Pattern{"UpperTrunkSparingPronatorTeres",
+            {rhomboids, serratus, c5Paraspinal, c6Paraspinal, triceps, fdi, pronatorTeres},
+            {deltoid, biceps, supraspinatus, infraspinatus, brachioradialis},
+            "partial upper trunk plexopathy sparing pronator teres"},
+        Pattern{"LowerTrunk", {c8Paraspinal, t1Paraspinal, triceps, deltoid},
+            {fdi, adm, apb, fpl, eip}, "partial C8 radiculopathy sparing C8 paraspinal",
+            {"LOWER"}},
+        Pattern{"PosteriorCord",
+            {biceps, pronatorTeres, fdi, c5Paraspinal, c6Paraspinal, c7Paraspinal, rhomboids},
+            {deltoid, latissimus, triceps, brachioradialis, edc}, "posterior cord plexopathy"},
+        Pattern{"LateralCord", {deltoid, triceps, fdi, apb},
+            {biceps, pronatorTeres, fcr, pectoralisClavicular}, "lateral cord plexopathy"},
+        Pattern{"MedialCord", {eip, edc, triceps}, {fdi, adm, apb, fpl, fcu},
+            "medial cord plexopathy"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(Nerves, TextbookPattern,
+    ::testing::Values(
+        // The normal flexor pollicis longus already says the anterior interosseous muscles are
+        // normal; a T1 root would show in the first dorsal interosseous.
+        Pattern{"CarpalTunnel", {fpl, pronatorTeres, fdi}, {apb, opponens},
+            "median neuropathy at the wrist (carpal tunnel)", {},
+            {fdpIndexMiddle, pronatorQuadratus}},
+        // Without a sampled ulnar hand muscle the T1 root fits as well; the single nerve and the
+        // commonest mononeuropathy leads.
+        Pattern{"CarpalTunnelOrT1", {fpl, pronatorTeres}, {apb, opponens},
+            "median neuropathy at the wrist (carpal tunnel)", {"T1"},
+            {fdpIndexMiddle, pronatorQuadratus}},
+        Pattern{"AnteriorInterosseous", {apb, pronatorTeres, fcr}, {fpl, fdpIndexMiddle, pronatorQuadratus},
+            "anterior interosseous neuropathy proximal to the branch to flexor pollicis longus"},
+        Pattern{"MedianAboveTheElbow", {fdi, edc}, {pronatorTeres, fcr, fpl, apb},
+            "median neuropathy above the elbow"},
+        Pattern{"UlnarAtTheElbow", {apb, eip, fpl}, {fcu, fdpRingLittle, adm, fdi},
+            "ulnar neuropathy at or above the elbow"},
+        Pattern{"UlnarAtTheElbowSparingFlexorCarpiUlnaris", {fcu, apb, eip},
+            {fdpRingLittle, adm, fdi},
+            "ulnar neuropathy at the elbow sparing flexor carpi ulnaris"},
+        Pattern{"UlnarAtTheWrist", {fdpRingLittle, fcu, apb}, {adm, fdi, adductorPollicis},
+            "deep ulnar branch lesion proximal to the branch to abductor digiti minimi",
+            {"ULNAR"}},
+        Pattern{"DeepUlnarBranchInThePalm", {adm, fdpRingLittle, apb}, {fdi, adductorPollicis},
+            "deep ulnar branch lesion in the palm distal to the hypothenar branches"},
+        Pattern{"RadialAtTheSpiralGroove", {triceps, anconeus, deltoid},
+            {brachioradialis, ecrl, edc, eip}, "radial neuropathy at the spiral groove"},
+        Pattern{"PosteriorInterosseous", {brachioradialis, ecrl, triceps, supinator},
+            {edc, eip, epl},
+            "posterior interosseous neuropathy at the arcade of Frohse or within the supinator"},
+        Pattern{"Axillary", {infraspinatus, supraspinatus, biceps, triceps, latissimus},
+            {deltoid, teresMinor}, "axillary neuropathy proximal to the branch to deltoid"},
+        Pattern{"SuprascapularAtTheSpinoglenoidNotch", {supraspinatus, deltoid}, {infraspinatus},
+            "suprascapular neuropathy at the spinoglenoid notch"},
+        Pattern{"LongThoracic", {c6Paraspinal, deltoid, biceps, pronatorTeres}, {serratus},
+            "long thoracic neuropathy proximal to the branch to serratus anterior"},
+        Pattern{"Musculocutaneous", {deltoid, pronatorTeres, brachioradialis},
+            {biceps, brachialis},
+            "musculocutaneous neuropathy proximal to the branch to biceps"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(TwoLesions, TextbookPattern,
+    ::testing::Values(
+        // Carpal tunnel and ulnar neuropathy at the elbow, the commonest pair; a lower plexus or
+        // root lesion would have to spare both anterior interosseous and radial C8 muscles.
+        Pattern{"CarpalTunnelAndUlnarAtTheElbow",
+            {pronatorTeres, fcr, fpl, pronatorQuadratus, eip, t1Paraspinal, c8Paraspinal},
+            {apb, opponens, fcu, fdpRingLittle, adm, fdi},
+            "median neuropathy at the wrist (carpal tunnel); ulnar neuropathy at or above the "
+            "elbow"}),
     [](const auto& testCase) { return testCase.param.name; });
 
 } // namespace

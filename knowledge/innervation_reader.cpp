@@ -25,15 +25,6 @@ constexpr std::string_view contentsEndTag = "</CONTENTS>";
 // A hostile file could raise a warning on every field; the first ones say enough.
 constexpr std::size_t warningLimit = 200;
 
-std::string Quoted(std::string_view text)
-{
-    constexpr std::size_t shown = 60;
-    std::string quoted = "\"";
-    quoted.append(text.substr(0, shown));
-    quoted.append(text.size() > shown ? "...\"" : "\"");
-    return quoted;
-}
-
 // Why line 1 is not the header tag, in the words most likely to help the author.
 std::string ExplainBadFirstLine(std::string_view line)
 {

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -63,7 +64,7 @@ void Require(bool holds, const char* what)
 bool SameTable(const InnervationTable& a, const InnervationTable& b)
 {
     return a.rows == b.rows && a.muscleRecords == b.muscleRecords && a.columns == b.columns
-        && a.columnValues == b.columnValues;
+        && a.columnValues == b.columnValues && a.tree == b.tree;
 }
 
 // The window's frame, and frames too small to hold anything.
@@ -86,6 +87,47 @@ Loaded ExampleIn(const FrameRect& frame)
     return loaded;
 }
 
+bool IsBelow(std::int32_t index, std::size_t size)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < size;
+}
+
+// What the engine relies on in the tree of an accepted table: every index lies in what it
+// indexes, a parent stands before its branch (so walking up ends), and the commonly sampled
+// muscles are ascending and distinct.
+void CheckAcceptedTree(const InnervationTable& table)
+{
+    const NerveTree& tree = table.tree;
+    const std::size_t vocabulary = table.columnValues.size();
+    const std::size_t muscles = table.muscleRecords.size();
+    for (std::size_t index = 0; index < tree.branches.size(); ++index) {
+        const NerveBranch& branch = tree.branches[index];
+        Require(!branch.name.empty(), "a branch has a name");
+        Require((branch.kind == BranchKind::namedRun) == (branch.structure == -1)
+                && (branch.structure == -1 || IsBelow(branch.structure, vocabulary)),
+            "a branch is a value of the header unless it is a named run");
+        Require(
+            IsBelow(branch.parent, vocabulary + index), "a parent is a value or a branch above");
+        Require(branch.muscle == -1 || IsBelow(branch.muscle, muscles), "a branch muscle is one");
+    }
+    for (const SiteNote& note : tree.sites) {
+        Require(IsBelow(note.site, vocabulary + tree.branches.size()), "a site is a structure");
+        Require(!note.commonness || *note.commonness >= 0, "commonness is not negative");
+        if (!note.before)
+            continue;
+        const BranchPoint& point = *note.before;
+        Require((point.muscle == -1) != (point.branch == -1), "a point is a muscle or a branch");
+        Require(point.muscle == -1 || IsBelow(point.muscle, muscles), "a point muscle is one");
+        Require(point.branch == -1 || IsBelow(point.branch, tree.branches.size()),
+            "a point branch is one");
+    }
+    Require(std::ranges::adjacent_find(tree.commonlySampled, std::greater_equal{})
+            == tree.commonlySampled.end(),
+        "commonly sampled muscles are ascending and distinct");
+    for (std::int32_t muscle : tree.commonlySampled)
+        Require(IsBelow(muscle, muscles), "a commonly sampled muscle is one");
+}
+
 // The invariants every consumer of an accepted table relies on.
 void CheckAcceptedTable(const InnervationTable& table)
 {
@@ -105,6 +147,7 @@ void CheckAcceptedTable(const InnervationTable& table)
     };
     std::ranges::for_each(table.rows, requireFlagsInVocabulary);
     std::ranges::for_each(table.muscleRecords, requireFlagsInVocabulary);
+    CheckAcceptedTree(table);
 }
 
 bool IsNode(const PlexusDiagram& diagram, std::int32_t node)
@@ -262,8 +305,8 @@ void CheckRelayoutGivesTheBuild(const PlexusDiagram& builtElsewhere, const Loade
     Require(relaid == loaded.diagram, "a relayout gives what a build in the new frame gives");
 }
 
-// The text after the last contents end tag: the reader never looks at it, so it is free to
-// steer the finding lists.
+// The text after the last contents end tag: the reader looks at it only for the tree's
+// sections, so it is free to steer the finding lists.
 std::string_view ChoicesOf(std::string_view bytes)
 {
     auto marker = bytes.rfind(choicesMarker);

@@ -6,6 +6,7 @@
 #include "knowledge/header_parser.h"
 #include "knowledge/line_reader.h"
 #include "knowledge/muscle_records.h"
+#include "knowledge/nerve_tree_reader.h"
 #include "knowledge/normalise_name.h"
 #include "knowledge/stream_size.h"
 #include "knowledge/text.h"
@@ -24,15 +25,6 @@ constexpr std::string_view contentsEndTag = "</CONTENTS>";
 
 // A hostile file could raise a warning on every field; the first ones say enough.
 constexpr std::size_t warningLimit = 200;
-
-std::string Quoted(std::string_view text)
-{
-    constexpr std::size_t shown = 60;
-    std::string quoted = "\"";
-    quoted.append(text.substr(0, shown));
-    quoted.append(text.size() > shown ? "...\"" : "\"");
-    return quoted;
-}
 
 // Why line 1 is not the header tag, in the words most likely to help the author.
 std::string ExplainBadFirstLine(std::string_view line)
@@ -81,6 +73,7 @@ private:
     bool PlaceMuscle(const std::vector<std::string>& muscles, std::string_view name);
     const FirstPositionIndex& MuscleIndex(const std::vector<std::string>& muscles);
     void MergeAndReview(InnervationTable& table);
+    void ReadTreeSections(InnervationTable& table);
     void WarnAboutRepeatedValues(const InnervationTable& table);
     void WarnAboutMusclesWithoutRows(const InnervationTable& table);
 
@@ -127,6 +120,7 @@ std::optional<Diagnostic> FileReading::Read(InnervationTable& table)
     if (auto error = ReadContents(table))
         return error;
     MergeAndReview(table);
+    ReadTreeSections(table);
     return std::nullopt;
 }
 
@@ -268,6 +262,17 @@ void FileReading::MergeAndReview(InnervationTable& table)
     }
     WarnAboutMusclesWithoutRows(table);
     WarnAboutRepeatedValues(table);
+}
+
+// The lines after the contents may hold the sections of the nerve tree, which name the
+// table's structures and muscles; any other line there is ignored.
+void FileReading::ReadTreeSections(InnervationTable& table)
+{
+    NerveTreeReader tree(table, *vocabulary_,
+        [this](std::int64_t line, std::string message) { Warn(line, std::move(message)); });
+    while (lines_.ReadLine(line_))
+        tree.Take(lines_.LineNumber(), line_);
+    table.tree = tree.Finish();
 }
 
 // A muscle the column repeats has a row when any of its entries has one.

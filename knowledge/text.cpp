@@ -67,6 +67,15 @@ std::string AsciiUpper(std::string_view text)
     return upper;
 }
 
+std::string Quoted(std::string_view text)
+{
+    constexpr std::size_t shown = 60;
+    std::string quoted = "\"";
+    quoted.append(text.substr(0, shown));
+    quoted.append(text.size() > shown ? "...\"" : "\"");
+    return quoted;
+}
+
 std::optional<Diagnostic> OpenForReading(const std::string& path, std::ifstream& in)
 {
     // A folder opens like a file on Linux, and then reads as nothing.

@@ -34,6 +34,10 @@ inline char AsciiUpper(char c)
 /// `text` with its ASCII letters upper-cased, as above.
 std::string AsciiUpper(std::string_view text);
 
+/// `text` in double quotes for a message, cut after 60 bytes with "..." so that a long line
+/// does not drown the message.
+std::string Quoted(std::string_view text);
+
 /// Opens `path` for reading as bytes into `in`; the refusal names the file when it cannot, or
 /// when it is a folder.
 std::optional<Diagnostic> OpenForReading(const std::string& path, std::ifstream& in);

@@ -92,9 +92,9 @@ Names LeadingStructures(const Explanation& explanation)
     return names;
 }
 
-class TextbookPattern : public ::testing::TestWithParam<Pattern> { };
+class ExplainedPattern : public ::testing::TestWithParam<Pattern> { };
 
-TEST_P(TextbookPattern, LocalisesAsAnElectromyographerDoes)
+TEST_P(ExplainedPattern, LocalisesAsAnElectromyographerDoes)
 {
     const Pattern& pattern = GetParam();
     const InnervationTable& table = StandardTable();
@@ -122,7 +122,7 @@ TEST_P(TextbookPattern, LocalisesAsAnElectromyographerDoes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roots, TextbookPattern,
+INSTANTIATE_TEST_SUITE_P(Roots, ExplainedPattern,
     ::testing::Values(
         Pattern{"C5WithParaspinal", {pronatorTeres, triceps, fdi},
             {c5Paraspinal, rhomboids, deltoid, biceps, supraspinatus, infraspinatus},
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(Roots, TextbookPattern,
             "partial C6 radiculopathy sparing biceps"}),
     [](const auto& testCase) { return testCase.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(TrunksAndCords, TextbookPattern,
+INSTANTIATE_TEST_SUITE_P(TrunksAndCords, ExplainedPattern,
     ::testing::Values(
         Pattern{"UpperTrunk",
             {rhomboids, serratus, c5Paraspinal, c6Paraspinal, triceps, fdi},
@@ -172,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(TrunksAndCords, TextbookPattern,
             "medial cord plexopathy"}),
     [](const auto& testCase) { return testCase.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(Nerves, TextbookPattern,
+INSTANTIATE_TEST_SUITE_P(Nerves, ExplainedPattern,
     ::testing::Values(
         // The normal flexor pollicis longus already says the anterior interosseous muscles are
         // normal; a T1 root would show in the first dorsal interosseous.
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Nerves, TextbookPattern,
             "musculocutaneous neuropathy proximal to the branch to biceps"}),
     [](const auto& testCase) { return testCase.param.name; });
 
-INSTANTIATE_TEST_SUITE_P(TwoLesions, TextbookPattern,
+INSTANTIATE_TEST_SUITE_P(TwoLesions, ExplainedPattern,
     ::testing::Values(
         // Carpal tunnel and ulnar neuropathy at the elbow, the commonest pair; a lower plexus or
         // root lesion would have to spare both anterior interosseous and radial C8 muscles.

@@ -7,7 +7,6 @@
 #include "knowledge/tree_section.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace tavrel {

@@ -45,8 +45,11 @@ std::string SingleBlanks(std::string_view text)
         std::size_t end = at;
         while (end < text.size() && !IsBlank(text[end]))
             ++end;
-        if (end > at)
-            words += (words.empty() ? "" : " ") + std::string(text.substr(at, end - at));
+        if (end > at) {
+            if (!words.empty())
+                words += ' ';
+            words.append(text.substr(at, end - at));
+        }
         at = end;
     }
     return words;

@@ -158,19 +158,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, NerveTreeCases,
 TEST(NerveTree, DeepOrCircularTreesStayFinite)
 {
     constexpr int nerves = 60;
+    auto name = [](char letter, int i) { return std::string(1, letter).append(std::to_string(i)); };
     std::string text = "<HEADER>\n\n<Muscle>";
     for (int i = 0; i < nerves; ++i)
-        text += (i ? ", M" : "M") + std::to_string(i);
+        text.append(i ? ", " : "").append(name('M', i));
     text += "</Muscle>\n<Peripheral  nerve>";
     for (int i = 0; i < nerves; ++i)
-        text += (i ? ", N" : "N") + std::to_string(i);
+        text.append(i ? ", " : "").append(name('N', i));
     text += "</Peripheral  nerve>\n<Segments>R</Segments>\n</HEADER>\n<CONTENTS>\n\n";
     for (int i = 0; i < nerves; ++i)
-        text += "M" + std::to_string(i) + ", M, N" + std::to_string(i) + ", R\n";
+        text.append(name('M', i)).append(", M, ").append(name('N', i)).append(", R\n");
     text += "</CONTENTS>\n<TREE>\n\n";
     for (int i = 1; i < nerves; ++i)
-        text += "N" + std::to_string(i) + ", N" + std::to_string(i - 1) + "\n";
-    text += "N0, N" + std::to_string(nerves - 1) + "\n</TREE>\n";
+        text.append(name('N', i)).append(", ").append(name('N', i - 1)).append("\n");
+    text.append("N0, ").append(name('N', nerves - 1)).append("\n</TREE>\n");
     InnervationTable table;
     std::istringstream in(text);
     ASSERT_FALSE(ReadInnervationFile(table, in, "deep.txt", nullptr));

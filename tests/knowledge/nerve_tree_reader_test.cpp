@@ -352,7 +352,7 @@ TEST(NerveTreeReader, ReadsDeepChainsAndFindsTheCycleThatClosesOne)
     constexpr int depth = 20000;
     std::string nerves;
     for (int nerve = 0; nerve < depth; ++nerve)
-        nerves += (nerve ? ", N" : "N") + std::to_string(nerve);
+        nerves.append(nerve ? ", N" : "N").append(std::to_string(nerve));
     const std::string header = "<HEADER>\n\n<Muscle>A</Muscle>\n<Peripheral  nerve>" + nerves
         + "</Peripheral  nerve>\n<Segments>C5</Segments>\n</HEADER>\n<CONTENTS>\n\nA, a, C5\n"
           "</CONTENTS>\n<TREE>\n\n";
@@ -360,9 +360,11 @@ TEST(NerveTreeReader, ReadsDeepChainsAndFindsTheCycleThatClosesOne)
         std::string rows = "N0, C5\n";
         for (int step = 1; step < depth; ++step) {
             const int nerve = topDown ? step : depth - step;
-            rows += "N" + std::to_string(nerve) + ", N" + std::to_string(nerve - 1) + "\n";
+            // Appended piece by piece: GCC 12 at -O3 misreads "N" + std::to_string(...).
+            rows.append("N").append(std::to_string(nerve)).append(", N");
+            rows.append(std::to_string(nerve - 1)).append("\n");
         }
-        rows += "N0, N" + std::to_string(depth - 1) + "\n";
+        rows.append("N0, N").append(std::to_string(depth - 1)).append("\n");
         InnervationTable table;
         std::vector<Diagnostic> warnings;
         std::istringstream in(header + rows);

@@ -72,6 +72,20 @@ void EvidencePanel::AddLines(const QString& heading, const std::vector<std::stri
         AddLine(QString::fromStdString(line), lines_);
 }
 
+// The answer comes first and stands out: a referring clinician may read nothing else.
+void EvidencePanel::AddLocalisation(const ExplanationWords& words)
+{
+    if (words.localisation.empty())
+        return;
+    auto* localisation = new QListWidgetItem(QString::fromStdString(words.localisation), lines_);
+    MakeHeading(*localisation);
+    QFont larger = localisation->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.25);
+    localisation->setFont(larger);
+    for (const std::string& reason : words.reasons)
+        AddLine(QString::fromStdString(reason), lines_);
+}
+
 void EvidencePanel::AddNextMuscles(const std::vector<NextMuscleWords>& nextMuscles)
 {
     if (nextMuscles.empty())
@@ -85,11 +99,14 @@ void EvidencePanel::AddNextMuscles(const std::vector<NextMuscleWords>& nextMuscl
 void EvidencePanel::Show(const ExplanationWords& words)
 {
     lines_->clear();
+    AddLocalisation(words);
+    // What the IMPRESSION leaves unexplained contradicts it: said next to the answer, not
+    // below everything else.
+    AddLines("Warnings", words.warnings);
     AddLines("Candidates", words.candidates);
     AddLines("Ruled out", words.ruledOut);
     AddLines("Cannot be told apart", words.cannotTellApart);
     AddNextMuscles(words.nextMuscles);
-    AddLines("Warnings", words.warnings);
     if (lines_->count() == 0)
         AddHeading("The findings point to no site.");
 }

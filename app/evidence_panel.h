@@ -11,9 +11,10 @@ class QListWidgetItem;
 namespace tavrel::app {
 
 /// The reasoning behind the last Diagnosis, docked beside the dialog so that the dialog's
-/// controls keep their places: the candidates, what rules others out, what cannot be told apart,
-/// the next muscles to sample and the warnings. Choosing a next muscle asks for its cell to be
-/// selected on the diagram.
+/// controls keep their places. It leads with where the findings place the lesion and why, and
+/// the warnings that set the IMPRESSION against it; then the candidates, what rules others out,
+/// what cannot be told apart and the next muscles to sample. Choosing a next muscle asks for its
+/// cell to be selected on the diagram.
 class EvidencePanel : public QWidget {
     Q_OBJECT
 public:
@@ -34,6 +35,7 @@ signals:
     void muscleChosen(const QString& muscle);
 
 private:
+    void AddLocalisation(const ExplanationWords& words);
     void AddHeading(const QString& heading);
     void AddLines(const QString& heading, const std::vector<std::string>& lines);
     void AddNextMuscles(const std::vector<NextMuscleWords>& nextMuscles);

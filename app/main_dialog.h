@@ -22,9 +22,10 @@ class LoadWarningsButton;
 class TemplateLayout;
 struct Resizing;
 
-/// The main window, titled "Kestova": a face over one examination model. Its controls drive the
-/// model (a knowledge base on "Load", findings on double-clicks, "Delete" and "Clear", the
-/// Diagnosis) and its lists, texts, diagram and evidence show what the model holds.
+/// The main dialog, titled "Kestova", at the centre of the program's window (`MainWindow`): a
+/// face over one examination model. Its controls drive the model (a knowledge base on "Load",
+/// findings on double-clicks, "Delete" and "Clear", the Diagnosis) and its lists, texts, diagram
+/// and evidence show what the model holds.
 class MainDialog : public QDialog {
     Q_OBJECT
 public:

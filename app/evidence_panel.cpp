@@ -1,6 +1,5 @@
 #include "app/evidence_panel.h"
 
-#include <QCloseEvent>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -9,33 +8,59 @@ namespace tavrel::app {
 namespace {
 
 constexpr int kMuscleRole = Qt::UserRole;
+// Average characters across the panel as it first shows, and at its narrowest.
+constexpr int kWidthInCharacters = 44;
+constexpr int kNarrowestInCharacters = 24;
+
+QListWidgetItem* AddLine(const QString& text, QListWidget* lines)
+{
+    return new QListWidgetItem("  " + text, lines);
+}
+
+// A line that only heads others: bold, and not to be chosen.
+void MakeHeading(QListWidgetItem& item)
+{
+    QFont bold = item.font();
+    bold.setBold(true);
+    item.setFont(bold);
+    item.setFlags(Qt::ItemIsEnabled);
+}
 
 } // namespace
 
 EvidencePanel::EvidencePanel(QWidget* parent)
-    : QWidget(parent, Qt::Tool)
+    : QWidget(parent)
 {
     setObjectName("evidencePanel");
     setWindowTitle("Evidence");
     lines_ = new QListWidget(this);
     lines_->setObjectName("evidenceLines");
+    // Lines wrap at the panel's width, again whenever it changes, and never scroll sideways.
     lines_->setWordWrap(true);
+    lines_->setResizeMode(QListView::Adjust);
+    lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lines_);
-    resize(460, 360);
     connect(lines_, &QListWidget::itemActivated, this, &EvidencePanel::OnItemChosen);
     connect(lines_, &QListWidget::itemClicked, this, &EvidencePanel::OnItemChosen);
     Clear();
 }
 
+QSize EvidencePanel::sizeHint() const
+{
+    return {fontMetrics().averageCharWidth() * kWidthInCharacters, QWidget::sizeHint().height()};
+}
+
+QSize EvidencePanel::minimumSizeHint() const
+{
+    return {fontMetrics().averageCharWidth() * kNarrowestInCharacters,
+        QWidget::minimumSizeHint().height()};
+}
+
 void EvidencePanel::AddHeading(const QString& heading)
 {
-    auto* item = new QListWidgetItem(heading, lines_);
-    QFont bold = item->font();
-    bold.setBold(true);
-    item->setFont(bold);
-    item->setFlags(Qt::ItemIsEnabled);
+    MakeHeading(*new QListWidgetItem(heading, lines_));
 }
 
 void EvidencePanel::AddLines(const QString& heading, const std::vector<std::string>& lines)
@@ -44,23 +69,44 @@ void EvidencePanel::AddLines(const QString& heading, const std::vector<std::stri
         return;
     AddHeading(heading);
     for (const std::string& line : lines)
-        new QListWidgetItem("  " + QString::fromStdString(line), lines_);
+        AddLine(QString::fromStdString(line), lines_);
+}
+
+// The answer comes first and stands out: a referring clinician may read nothing else.
+void EvidencePanel::AddLocalisation(const ExplanationWords& words)
+{
+    if (words.localisation.empty())
+        return;
+    auto* localisation = new QListWidgetItem(QString::fromStdString(words.localisation), lines_);
+    MakeHeading(*localisation);
+    QFont larger = localisation->font();
+    larger.setPointSizeF(larger.pointSizeF() * 1.25);
+    localisation->setFont(larger);
+    for (const std::string& reason : words.reasons)
+        AddLine(QString::fromStdString(reason), lines_);
+}
+
+void EvidencePanel::AddNextMuscles(const std::vector<NextMuscleWords>& nextMuscles)
+{
+    if (nextMuscles.empty())
+        return;
+    AddHeading("Next muscles to sample (choose one to find it on the diagram)");
+    for (const NextMuscleWords& next : nextMuscles)
+        AddLine(QString::fromStdString(next.text), lines_)
+            ->setData(kMuscleRole, QString::fromStdString(next.muscle));
 }
 
 void EvidencePanel::Show(const ExplanationWords& words)
 {
     lines_->clear();
+    AddLocalisation(words);
+    // What the IMPRESSION leaves unexplained contradicts it: said next to the answer, not
+    // below everything else.
+    AddLines("Warnings", words.warnings);
     AddLines("Candidates", words.candidates);
     AddLines("Ruled out", words.ruledOut);
     AddLines("Cannot be told apart", words.cannotTellApart);
-    if (!words.nextMuscles.empty()) {
-        AddHeading("Next muscles to sample (choose one to find it on the diagram)");
-        for (const NextMuscleWords& next : words.nextMuscles) {
-            auto* item = new QListWidgetItem("  " + QString::fromStdString(next.text), lines_);
-            item->setData(kMuscleRole, QString::fromStdString(next.muscle));
-        }
-    }
-    AddLines("Warnings", words.warnings);
+    AddNextMuscles(words.nextMuscles);
     if (lines_->count() == 0)
         AddHeading("The findings point to no site.");
 }
@@ -76,12 +122,6 @@ void EvidencePanel::OnItemChosen(QListWidgetItem* item)
     const QString muscle = item->data(kMuscleRole).toString();
     if (!muscle.isEmpty())
         emit muscleChosen(muscle);
-}
-
-void EvidencePanel::closeEvent(QCloseEvent* event)
-{
-    QWidget::closeEvent(event);
-    emit closed();
 }
 
 } // namespace tavrel::app

@@ -8,6 +8,7 @@
 #include "app/load_warnings_button.h"
 #include "app/printable_text.h"
 #include "app/resource_ids.h"
+#include "app/screen_fit.h"
 #include "app/template_layout.h"
 #include "diagram/label_tooltip.h"
 #include "knowledge/diagnostic.h"
@@ -25,7 +26,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QToolButton>
@@ -43,8 +43,6 @@ constexpr int kTemplateWidth = 663;
 constexpr int kTemplateHeight = 423;
 constexpr int kMostShrinkWidth = 225;
 constexpr int kMostShrinkHeight = 207;
-// Room for the window's frame and title bar, which are unknown before it first shows.
-constexpr QSize kWindowFrameAllowance(10, 40);
 
 constexpr Resizing kFillsTheRoom{.growWidth = true, .growHeight = true};
 constexpr Resizing kStaysAtTheBottom{.moveDown = true};
@@ -156,12 +154,7 @@ MainDialog::MainDialog(QWidget* parent)
 
 QSize MainDialog::SizeForScreen() const
 {
-    const QSize templateSize = layout_->sizeHint();
-    const QScreen* where = screen();
-    if (!where)
-        return templateSize;
-    const QSize room = where->availableGeometry().size() - kWindowFrameAllowance;
-    return templateSize.boundedTo(room).expandedTo(layout_->minimumSize());
+    return FitToScreen(layout_->sizeHint(), layout_->minimumSize(), screen());
 }
 
 void MainDialog::Place(QWidget* control, int x, int y, int width, int height, Resizing resizing)
@@ -248,17 +241,7 @@ void MainDialog::CreateWindowMenu()
     overlayAction_->setCheckable(true);
     overlayAction_->setChecked(true);
     connect(overlayAction_, &QAction::toggled, pictureFrame_, &DiagramFrame::SetOverlayShown);
-    evidencePanel_ = new EvidencePanel(this);
-    connect(evidencePanel_, &EvidencePanel::muscleChosen, this,
-        [this](const QString& muscle) { pictureFrame_->SelectMuscle(muscle.toStdString()); });
-    QAction* evidence = windowMenu_->addAction("Show evidence");
-    evidence->setObjectName("evidenceAction");
-    evidence->setCheckable(true);
-    evidence->setShortcut(Qt::CTRL | Qt::Key_E);
-    addAction(evidence);
-    connect(evidence, &QAction::toggled, evidencePanel_, &QWidget::setVisible);
-    connect(evidencePanel_, &EvidencePanel::closed, evidence,
-        [evidence] { evidence->setChecked(false); });
+    CreateEvidencePanel();
     windowMenu_->addSeparator();
     AddCommand("Save report…", "saveReportAction", QKeySequence::Save, &MainDialog::OnSaveReport);
     AddCommand("Print…", "printAction", QKeySequence::Print, &MainDialog::OnPrint);
@@ -271,6 +254,22 @@ void MainDialog::CreateWindowMenu()
     about->setShortcut(QKeySequence::HelpContents);
     // Also while the menu is closed.
     addAction(about);
+}
+
+void MainDialog::CreateEvidencePanel()
+{
+    // A hidden window of its own until the window around the dialog docks it beside the dialog
+    // and binds the menu item to it: never among the dialog's controls or in their tab order.
+    evidencePanel_ = new EvidencePanel(this);
+    evidencePanel_->setWindowFlags(Qt::Tool);
+    evidencePanel_->hide();
+    connect(evidencePanel_, &EvidencePanel::muscleChosen, this,
+        [this](const QString& muscle) { pictureFrame_->SelectMuscle(muscle.toStdString()); });
+    evidenceAction_ = windowMenu_->addAction("Show evidence");
+    evidenceAction_->setObjectName("evidenceAction");
+    evidenceAction_->setCheckable(true);
+    evidenceAction_->setShortcut(Qt::CTRL | Qt::Key_E);
+    addAction(evidenceAction_);
 }
 
 void MainDialog::AddCommand(

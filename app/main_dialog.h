@@ -22,9 +22,10 @@ class LoadWarningsButton;
 class TemplateLayout;
 struct Resizing;
 
-/// The main window, titled "Kestova": a face over one examination model. Its controls drive the
-/// model (a knowledge base on "Load", findings on double-clicks, "Delete" and "Clear", the
-/// Diagnosis) and its lists, texts, diagram and evidence show what the model holds.
+/// The main dialog, titled "Kestova", at the centre of the program's window (`MainWindow`): a
+/// face over one examination model. Its controls drive the model (a knowledge base on "Load",
+/// findings on double-clicks, "Delete" and "Clear", the Diagnosis) and its lists, texts, diagram
+/// and evidence show what the model holds.
 class MainDialog : public QDialog {
     Q_OBJECT
 public:
@@ -37,8 +38,12 @@ public:
     const ExaminationModel& Model() const { return model_; }
     const InnervationTable& Table() const { return model_.Table(); }
     const PlexusDiagram& Diagram() const { return model_.Diagram(); }
-    /// The window beside the dialog that shows the evidence behind the last Diagnosis.
+    /// The evidence behind the last Diagnosis, kept up to date by the dialog and shown beside it
+    /// by the window that hosts the dialog (`MainWindow`).
     EvidencePanel* Evidence() const { return evidencePanel_; }
+    /// The window menu's checkable "Show evidence" item (Ctrl+E), for that window to bind to
+    /// the panel's visibility.
+    QAction* EvidenceAction() const { return evidenceAction_; }
     /// The dialog's window menu, also its context menu; it ends with the about item.
     QMenu* WindowMenu() const { return windowMenu_; }
     /// True while the results on screen were computed from other lists or another knowledge
@@ -95,6 +100,7 @@ private:
     void CreateFindingControls();
     void CreateResultControls();
     void CreateWindowMenu();
+    void CreateEvidencePanel();
     void CreateShortcuts();
     void AddCommand(const char* text, const char* name, const QKeySequence& shortcut,
         void (MainDialog::*slot)());
@@ -133,6 +139,7 @@ private:
     QMenu* windowMenu_ = nullptr;
     QAction* overlayAction_ = nullptr;
     EvidencePanel* evidencePanel_ = nullptr;
+    QAction* evidenceAction_ = nullptr;
 };
 
 } // namespace tavrel::app

@@ -2,6 +2,7 @@
 
 #include "app/app_icon.h"
 #include "app/main_dialog.h"
+#include "app/main_window.h"
 #include "app/standard_knowledge_base.h"
 
 #include <QCommandLineParser>
@@ -12,6 +13,8 @@ namespace tavrel::app {
 TavrelApplication::TavrelApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // The settings live under these names: ~/.config/Tavrel/tavrel.conf on Linux.
+    setOrganizationName("Tavrel");
     setApplicationName("tavrel");
     setApplicationVersion(TAVREL_VERSION);
     setDesktopFileName("org.tavrel.Tavrel");
@@ -35,13 +38,15 @@ int TavrelApplication::Run()
 
     const QString file
         = files.isEmpty() ? FindStandardKnowledgeBase(applicationDirPath()) : files.constFirst();
-    MainDialog dialog;
+    MainWindow window;
     if (!file.isEmpty()) {
-        // Loaded once the dialog shows, so that the frame has its size and an error box its
+        // Loaded once the window shows, so that the frame has its size and an error box its
         // parent window.
-        QTimer::singleShot(0, &dialog, [&dialog, file] { dialog.LoadKnowledgeBaseFile(file); });
+        QTimer::singleShot(
+            0, &window, [&window, file] { window.Dialog().LoadKnowledgeBaseFile(file); });
     }
-    dialog.exec();
+    window.show();
+    exec();
     return 0;
 }
 

@@ -3,6 +3,27 @@
 
 namespace tavrel {
 
+namespace {
+
+// The localisation and its reasons head the report on their own, so the evidence under it
+// leaves them out.
+std::vector<std::string> EvidenceAfterLocalisation(ExplanationWords words)
+{
+    words.localisation.clear();
+    words.reasons.clear();
+    return ExplanationLines(words);
+}
+
+void AddEvidence(ReportContent& content, const ExplanationWords& words)
+{
+    content.localisation = words.localisation;
+    if (!words.localisation.empty())
+        content.localisationReasons = words.reasons;
+    content.evidence = EvidenceAfterLocalisation(words);
+}
+
+} // namespace
+
 ReportContent ExaminationModel::BuildReport(const std::string& date) const
 {
     ReportContent content;
@@ -16,7 +37,7 @@ ReportContent ExaminationModel::BuildReport(const std::string& date) const
     content.impressionText = results_->impressionText;
     content.othersText = results_->othersText;
     if (results_->evidence)
-        content.evidence = results_->evidence->lines;
+        AddEvidence(content, results_->evidence->words);
     return content;
 }
 

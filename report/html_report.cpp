@@ -18,6 +18,7 @@ body { font-family: sans-serif; }
 table { border-collapse: collapse; }
 th, td { border: 1px solid #808080; padding: 2px 8px; text-align: left; }
 td, p.text, li { white-space: pre-wrap; }
+p.localisation { font-size: large; }
 img { max-width: 100%; }
 </style>
 </head>
@@ -94,18 +95,43 @@ std::string MuscleTable(const std::vector<ExaminedMuscle>& muscles)
 
 std::string ResultSection(std::string_view heading, const std::string& result)
 {
-    return Element("h2", heading) + "\n"
+    return Element("h3", heading) + "\n"
         + Element("p", result.empty() ? "(none)" : result, "class=\"text\"") + "\n";
+}
+
+std::string ListItems(const std::vector<std::string>& lines)
+{
+    std::string items = "<ul>\n";
+    for (const std::string& line : lines)
+        items.append(Element("li", line)).append("\n");
+    return items.append("</ul>\n");
+}
+
+std::string LocalisationSection(const ReportContent& content)
+{
+    if (content.localisation.empty())
+        return {};
+    std::string section = Element("h2", localisationHeading) + "\n";
+    section.append("<p class=\"localisation\"><strong>")
+        .append(Escaped(content.localisation))
+        .append("</strong></p>\n");
+    if (!content.localisationReasons.empty())
+        section.append(ListItems(content.localisationReasons));
+    return section;
 }
 
 std::string EvidenceSection(const std::vector<std::string>& evidence)
 {
     if (evidence.empty())
         return {};
-    std::string section = "<h2>Evidence</h2>\n<ul>\n";
-    for (const std::string& line : evidence)
-        section.append(Element("li", line)).append("\n");
-    return section.append("</ul>\n");
+    return "<h2>Evidence</h2>\n" + ListItems(evidence);
+}
+
+std::string SiteCountsSection(const ReportContent& content)
+{
+    return Element("h2", siteCountsHeading) + "\n"
+        + ResultSection("IMPRESSION", content.impressionText)
+        + ResultSection("Other possibilities", content.othersText);
 }
 
 std::string DiagramSection(std::string_view source)
@@ -125,10 +151,10 @@ std::string HtmlReport(const ReportContent& content, std::string_view diagramSou
     html.append(Escaped(reportTitle)).append(htmlStyle);
     html.append(Element("h1", reportTitle)).append("\n");
     html.append(KnowledgeBaseParagraph(content));
-    html.append("<h2>Examined muscles</h2>\n").append(MuscleTable(content.muscles));
-    html.append(ResultSection("IMPRESSION", content.impressionText));
-    html.append(ResultSection("Other possibilities", content.othersText));
+    html.append(LocalisationSection(content));
     html.append(EvidenceSection(content.evidence));
+    html.append(SiteCountsSection(content));
+    html.append("<h2>Examined muscles</h2>\n").append(MuscleTable(content.muscles));
     html.append(DiagramSection(diagramSource));
     return html.append("</body>\n</html>\n");
 }

@@ -53,6 +53,38 @@ void AppendResult(std::string& text, std::string_view heading, const std::string
     text.append(result.empty() ? "(none)" : result).append("\n");
 }
 
+void AppendLines(std::string& text, const std::vector<std::string>& lines)
+{
+    for (const std::string& line : lines)
+        text.append("- ").append(line).append("\n");
+}
+
+void AppendLocalisation(std::string& text, const ReportContent& content)
+{
+    if (content.localisation.empty())
+        return;
+    text.append("\n").append(localisationHeading).append("\n");
+    text.append(content.localisation).append("\n");
+    AppendLines(text, content.localisationReasons);
+}
+
+void AppendEvidence(std::string& text, const ReportContent& content)
+{
+    if (content.evidence.empty())
+        return;
+    text.append("\nEvidence\n");
+    AppendLines(text, content.evidence);
+}
+
+void AppendExaminedMuscles(std::string& text, const ReportContent& content)
+{
+    text.append("\nExamined muscles\n");
+    if (content.muscles.empty())
+        text.append("(none)\n");
+    else
+        AppendAligned(text, MuscleTableRows(content));
+}
+
 } // namespace
 
 std::string PlainTextReport(const ReportContent& content)
@@ -63,20 +95,12 @@ std::string PlainTextReport(const ReportContent& content)
         text.append("  ").append(content.knowledgeBaseDescription).append("\n");
     text.append("Date: ").append(content.date).append("\n");
 
-    text.append("\nExamined muscles\n");
-    if (content.muscles.empty())
-        text.append("(none)\n");
-    else
-        AppendAligned(text, MuscleTableRows(content));
-
+    AppendLocalisation(text, content);
+    AppendEvidence(text, content);
+    text.append("\n").append(siteCountsHeading).append("\n");
     AppendResult(text, "IMPRESSION", content.impressionText);
     AppendResult(text, "Other possibilities", content.othersText);
-
-    if (!content.evidence.empty()) {
-        text.append("\nEvidence\n");
-        for (const std::string& line : content.evidence)
-            text.append("- ").append(line).append("\n");
-    }
+    AppendExaminedMuscles(text, content);
     return text;
 }
 

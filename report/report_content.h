@@ -28,9 +28,14 @@ struct ReportContent {
     std::string knowledgeBaseDescription; ///< its header's description line
     std::string date; ///< as it should be printed
     std::vector<ExaminedMuscle> muscles;
+    /// Where the findings place the lesion, in one line that heads the report; empty when
+    /// nothing is abnormal, and the report then has no localisation section.
+    std::string localisation;
+    std::vector<std::string> localisationReasons; ///< why, one line each
+    /// The rest of the reasoning behind the results, as lines under their headings.
+    std::vector<std::string> evidence;
     std::string impressionText; ///< the IMPRESSION text exactly as the window shows it
     std::string othersText; ///< the "Other possibilities" text exactly as the window shows it
-    std::vector<std::string> evidence; ///< lines of reasoning behind the results
     std::string diagramPng; ///< the diagram as PNG bytes; empty for a report without it
 };
 

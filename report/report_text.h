@@ -12,14 +12,21 @@ namespace tavrel {
 /// The report's title, shared by every format.
 inline constexpr std::string_view reportTitle = "Brachial plexus needle EMG report";
 
-/// The report as plain text for the clipboard or a .txt file: the knowledge base, the date, a
-/// table of the examined muscles in aligned columns, the two result texts, and the evidence.
-/// The diagram is left out.
+/// The headings the report leads with: where the findings place the lesion, and the sites the
+/// IMPRESSION and "Other possibilities" texts list by how many examined muscles each accounts
+/// for, so that an empty IMPRESSION is not read as a normal study.
+inline constexpr std::string_view localisationHeading = "Localisation";
+inline constexpr std::string_view siteCountsHeading
+    = "Implicated sites by count of examined muscles";
+
+/// The report as plain text for the clipboard or a .txt file: the knowledge base and the date,
+/// the localisation with its reasons, the rest of the evidence, the two result texts, and a
+/// table of the examined muscles in aligned columns. The diagram is left out.
 std::string PlainTextReport(const ReportContent& content);
 
-/// The report as one HTML document in UTF-8. Every text is escaped, and the result texts keep
-/// their runs of blanks as the window shows them. The diagram, when the content holds one, is
-/// embedded as a data: URI.
+/// The report as one HTML document in UTF-8, its sections in the plain text's order and the
+/// diagram last. Every text is escaped, and the result texts keep their runs of blanks as the
+/// window shows them. The diagram, when the content holds one, is embedded as a data: URI.
 std::string HtmlReport(const ReportContent& content);
 
 /// The same with the diagram's image taken from `diagramSource` (for a document that supplies

@@ -1,7 +1,6 @@
 // The findings overlay on the diagram frame and the labels' tooltips, checked through the
 // recording canvas against the painter's own functions.
 #include "app/diagram_frame.h"
-#include "app/evidence_panel.h"
 #include "app/resource_ids.h"
 #include "render/findings_overlay.h"
 #include "render/paint_diagram.h"
@@ -9,7 +8,6 @@
 #include "window_fixture.h"
 
 #include <QAction>
-#include <QListWidget>
 #include <QMenu>
 #include <QTest>
 #include <QToolTip>
@@ -26,7 +24,6 @@ private slots:
     void clearRemovesTheMarks();
     void labelShowsItsTooltip();
     void diagnosisOutlinesTheFirstCandidateGroup();
-    void evidencePanelExplainsAndFindsTheNextMuscle();
 };
 
 namespace {
@@ -145,34 +142,6 @@ void OverlayTest::diagnosisOutlinesTheFirstCandidateGroup()
     // New findings leave only the lists on the diagram.
     PickMuscles(window.dialog, kNormalRadio, {"DELTOID"});
     QVERIFY(frame->Overlay().outlinedStructures.empty() && frame->Overlay().levels.empty());
-}
-
-void OverlayTest::evidencePanelExplainsAndFindsTheNextMuscle()
-{
-    LoadedDialog window;
-    PickMuscles(window.dialog, kAbnormalRadio, {"BICEPS"});
-    window.Click(kDiagnosisButton);
-    window.dialog.findChild<QAction*>("evidenceAction")->trigger();
-    QVERIFY(window.dialog.Evidence()->isVisible());
-
-    auto* lines = window.dialog.Evidence()->findChild<QListWidget*>("evidenceLines");
-    const auto Line = [lines](const QString& start) {
-        const auto found = lines->findItems("  " + start, Qt::MatchStartsWith);
-        return found.isEmpty() ? nullptr : found.constFirst();
-    };
-    QVERIFY(
-        Line("1. musculocutaneous neuropathy proximal to the branch to biceps: explains biceps"));
-    QVERIFY(Line("musculocutaneous, lateral, upper, C5, C6: the muscles sampled cannot tell"));
-    QListWidgetItem* deltoid = Line("deltoid: if normal, musculocutaneous neuropathy");
-    QVERIFY(deltoid && deltoid->text().contains("if abnormal, upper trunk plexopathy"));
-
-    QTest::mouseClick(
-        lines->viewport(), Qt::LeftButton, {}, lines->visualItemRect(deltoid).center());
-    QCOMPARE(Control<DiagramFrame>(window.dialog, kPictureFrame)->SelectedMuscle(), "DELTOID");
-
-    // Closed from its title bar, the panel's menu item follows.
-    window.dialog.Evidence()->close();
-    QVERIFY(!window.dialog.findChild<QAction*>("evidenceAction")->isChecked());
 }
 
 QTEST_MAIN(OverlayTest)

@@ -3,6 +3,7 @@
 #include "app/resource_ids.h"
 #include "window_fixture.h"
 
+#include <QDockWidget>
 #include <QScreen>
 #include <QTest>
 
@@ -12,7 +13,9 @@ using namespace tavrel::app::testing;
 class SmallScreenTest : public QObject {
     Q_OBJECT
 private slots:
+    void init() { UseEmptySettings(); }
     void startsWithinTheScreen();
+    void windowWithThePanelStartsWithinTheScreen();
 };
 
 void SmallScreenTest::startsWithinTheScreen()
@@ -38,6 +41,34 @@ void SmallScreenTest::startsWithinTheScreen()
     QVERIFY(Control<QWidget>(window.dialog, kPictureFrame)->rect().contains(centre));
     DoubleClickFrame(window.dialog, centre);
     QCOMPARE(Entries(window.List(kNormalList)), QStringList{"DELTOID"});
+}
+
+// Beside the dialog the panel takes a readable width, and the dialog gives way no further than
+// its own smallest size.
+void SmallScreenTest::windowWithThePanelStartsWithinTheScreen()
+{
+    LoadedWindow window;
+    const QRect available = window.window.screen()->availableGeometry();
+    QVERIFY2(available.contains(window.window.frameGeometry()),
+        qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                       .arg(window.window.frameGeometry().width())
+                       .arg(window.window.frameGeometry().height())
+                       .arg(available.width())
+                       .arg(available.height())));
+    const QDockWidget& dock = window.window.EvidenceDock();
+    const int both = window.dialog.minimumSizeHint().width() + dock.minimumSizeHint().width();
+    if (available.width() < both) {
+        // No room for the two: the dialog has the window to itself.
+        QVERIFY(!dock.isVisible());
+        QCOMPARE(window.dialog.geometry(), window.window.rect());
+        return;
+    }
+    QVERIFY(dock.isVisible());
+    QVERIFY(!dock.geometry().intersects(window.dialog.geometry()));
+    QVERIFY(dock.width() > dock.minimumSizeHint().width());
+    QVERIFY(window.dialog.width() >= window.dialog.minimumSizeHint().width());
+    const QPoint centre = LabelCentre(window.dialog, "DELTOID");
+    QVERIFY(Control<QWidget>(window.dialog, kPictureFrame)->rect().contains(centre));
 }
 
 QTEST_MAIN(SmallScreenTest)

@@ -2,9 +2,13 @@
 // reported in an error box over the window, which stays open and empty.
 // Run as `startup_test FILE loads` or `startup_test FILE refused`.
 #include "app/main_dialog.h"
+#include "app/main_window.h"
 #include "app/tavrel_application.h"
 
 #include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <cstdio>
@@ -16,8 +20,8 @@ namespace {
 MainDialog* FindMainDialog()
 {
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* dialog = qobject_cast<MainDialog*>(widget))
-            return dialog;
+        if (auto* window = qobject_cast<MainWindow*>(widget))
+            return &window->Dialog();
     }
     return nullptr;
 }
@@ -61,6 +65,10 @@ int main(int argc, char** argv)
     }
     const QString file = QString::fromLocal8Bit(argv[1]);
     const bool refused = QByteArray(argv[2]) == "refused";
+    // The window keeps its panel's place in the settings: never in the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     int programArgc = 2;
     char* programArgv[] = {argv[0], argv[1], nullptr};
     TavrelApplication app(programArgc, programArgv);

@@ -7,6 +7,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -67,6 +70,36 @@ LoadedDialog::LoadedDialog()
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog)
         || !dialog.LoadKnowledgeBaseFile(ExampleKnowledgeBase()))
+        qFatal("the example knowledge base did not load");
+}
+
+void UseEmptySettings()
+{
+    static QTemporaryDir folder;
+    QStandardPaths::setTestModeEnabled(true);
+    for (auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, folder.path());
+    QSettings().clear();
+}
+
+namespace {
+
+MainWindow& ShownWindow(MainWindow& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window did not show");
+    return window;
+}
+
+} // namespace
+
+LoadedWindow::LoadedWindow()
+    : dialog(ShownWindow(window).Dialog())
+{
+    if (!QStandardPaths::isTestModeEnabled())
+        qFatal("UseEmptySettings must run before a window that writes settings");
+    if (!dialog.LoadKnowledgeBaseFile(ExampleKnowledgeBase()))
         qFatal("the example knowledge base did not load");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/main_dialog.h"
+#include "app/main_window.h"
 
 #include <QListWidget>
 #include <QPoint>
@@ -45,6 +46,18 @@ struct LoadedDialog {
     QListWidget& List(int id) { return *Control<QListWidget>(dialog, id); }
     QString Text(int id) const { return ResultText(dialog, id); }
     void Click(int id) { testing::Click(dialog, id); }
+};
+
+/// Points the settings of this process at an empty folder of its own, so that a test never
+/// reads or writes the user's; later calls empty it again. Called from a test's `init`.
+void UseEmptySettings();
+
+/// The program's window, shown, with the example knowledge base loaded. The window keeps its
+/// panel's place in the settings, so `UseEmptySettings` must have run.
+struct LoadedWindow {
+    MainWindow window;
+    MainDialog& dialog;
+    LoadedWindow();
 };
 
 /// Runs `answer` on the next modal window once it shows, while the caller goes on into the

@@ -260,8 +260,40 @@ TEST(ExaminationModel, ReportHoldsTheExaminationAsItStands)
     EXPECT_EQ(report.impressionText, model.Results()->impressionText);
     EXPECT_EQ(report.othersText, model.Results()->othersText);
     EXPECT_FALSE(report.evidence.empty());
-    EXPECT_EQ(report.evidence, model.Results()->evidence->lines);
     EXPECT_TRUE(report.diagramPng.empty());
+}
+
+TEST(ExaminationModel, ReportLeadsWithTheLocalisationAndKeepsTheRestOfTheEvidence)
+{
+    ExaminationModel model = RadialExamination();
+    ASSERT_FALSE(model.Diagnose());
+    const ReportContent report = model.BuildReport("2026-01-01");
+    const ExplanationWords& words = model.Results()->evidence->words;
+    ASSERT_FALSE(words.localisation.empty());
+    EXPECT_EQ(report.localisation, words.localisation);
+    EXPECT_EQ(report.localisationReasons, words.reasons);
+
+    // The localisation's own lines, then the report's evidence, make the whole explanation.
+    ExplanationWords localisationOnly;
+    localisationOnly.localisation = words.localisation;
+    localisationOnly.reasons = words.reasons;
+    std::vector<std::string> whole = ExplanationLines(localisationOnly);
+    ASSERT_FALSE(whole.empty());
+    whole.insert(whole.end(), report.evidence.begin(), report.evidence.end());
+    EXPECT_EQ(whole, model.Results()->evidence->lines);
+}
+
+TEST(ExaminationModel, ReportWithoutAnAbnormalFindingHasNoLocalisation)
+{
+    ExaminationModel model;
+    ASSERT_FALSE(model.Load(exampleKb, normalPictureFrame));
+    model.Add(FindingList::normal, "DELTOID");
+    model.Add(FindingList::normal, "TRICEPS");
+    ASSERT_FALSE(model.Diagnose());
+    const ReportContent report = model.BuildReport("2026-01-01");
+    EXPECT_EQ(report.localisation, "");
+    EXPECT_TRUE(report.localisationReasons.empty());
+    EXPECT_EQ(report.muscles.size(), 2u);
 }
 
 TEST(ExaminationModel, ReportBeforeADiagnosisHasNoResults)
@@ -269,6 +301,7 @@ TEST(ExaminationModel, ReportBeforeADiagnosisHasNoResults)
     const ReportContent report = RadialExamination().BuildReport("2026-01-01");
     EXPECT_EQ(report.muscles.size(), 3u);
     EXPECT_EQ(report.impressionText, "");
+    EXPECT_EQ(report.localisation, "");
     EXPECT_TRUE(report.evidence.empty());
 }
 

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -46,6 +47,8 @@ ReportContent SmallReport()
         {"TRICEPS", "RADIAL", "C7", Finding::abnormal, true}};
     content.impressionText = "RADIAL   NERVE(between BRACHIALIS and DELTOID), ";
     content.othersText = "MUSCULOCUTANEOUS   NERVE, LATERAL CORD, ";
+    content.localisation = "radial neuropathy proximal to the branch to triceps";
+    content.localisationReasons = {"explains triceps; spares deltoid"};
     content.evidence = {"TRICEPS is supplied by RADIAL"};
     QImage diagram(1135, 502, QImage::Format_RGB32);
     diagram.fill(Qt::darkCyan);
@@ -65,6 +68,14 @@ TEST(PdfReport, WritesAPdfThatHoldsTheTextsAndTheDiagram)
     // Qt places the words of "RADIAL   NERVE" apart without writing the blanks themselves.
     EXPECT_THAT(text, testing::ContainsRegex("RADIAL +NERVE\\(between BRACHIALIS and DELTOID\\),"));
     EXPECT_THAT(text, HasSubstr("TRICEPS is supplied by RADIAL"));
+
+    // The page leads with the localisation; the result texts and the table come after it.
+    const std::vector<std::size_t> positions = {text.find("Localisation"),
+        text.find("radial neuropathy proximal to the branch to triceps"),
+        text.find("explains triceps; spares deltoid"), text.find("IMPRESSION"),
+        text.find("Examined muscles")};
+    EXPECT_EQ(std::ranges::count(positions, std::string::npos), 0) << text;
+    EXPECT_TRUE(std::ranges::is_sorted(positions)) << text;
 
     // The diagram with all its pixels, though shown at the text's width: "page num type width
     // height ...".

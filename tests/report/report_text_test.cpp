@@ -39,8 +39,79 @@ ReportContent RadialLesionReport()
     content.muscles = ExaminedMuscleRows(table, normal, abnormal);
     content.impressionText = JoinResultText(impression);
     content.othersText = JoinResultText(others);
+    content.localisation = "radial neuropathy <above> the branch to triceps";
+    content.localisationReasons = {"explains brachialis & triceps", "spares deltoid"};
     content.evidence = {"TRICEPS is abnormal & supplied by RADIAL"};
     return content;
+}
+
+// A report format with the marks each section starts with, in the order the report must hold
+// them.
+struct SectionOrderCase {
+    const char* name;
+    std::string (*report)(const ReportContent&);
+    std::vector<std::string> sectionsInOrder;
+};
+
+// The first of `marks` that is missing from `text` or stands before the one listed above it.
+testing::AssertionResult InOrder(const std::string& text, const std::vector<std::string>& marks)
+{
+    std::size_t from = 0;
+    for (const std::string& mark : marks) {
+        const std::size_t at = text.find(mark, from);
+        if (at == std::string::npos)
+            return testing::AssertionFailure() << "missing or out of order: " << mark;
+        from = at + mark.size();
+    }
+    return testing::AssertionSuccess();
+}
+
+class ReportSectionOrder : public testing::TestWithParam<SectionOrderCase> { };
+
+TEST_P(ReportSectionOrder, LeadsWithTheLocalisationAndItsReasons)
+{
+    const std::string report = GetParam().report(RadialLesionReport());
+    EXPECT_TRUE(InOrder(report, GetParam().sectionsInOrder)) << report;
+}
+
+std::string HtmlWithoutDiagram(const ReportContent& content)
+{
+    return HtmlReport(content);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFormat, ReportSectionOrder,
+    testing::Values(SectionOrderCase{"PlainText", &PlainTextReport,
+                        {"Date: 2026-12-16\n\nLocalisation\n"
+                         "radial neuropathy <above> the branch to triceps\n"
+                         "- explains brachialis & triceps\n- spares deltoid\n\n",
+                            "Evidence\n- TRICEPS is abnormal & supplied by RADIAL\n\n",
+                            "Implicated sites by count of examined muscles\n\nIMPRESSION\n",
+                            "\nOther possibilities\n", "\nExamined muscles\nMuscle "}},
+        SectionOrderCase{"Html", &HtmlWithoutDiagram,
+            {"</p>\n<h2>Localisation</h2>\n<p class=\"localisation\"><strong>radial neuropathy "
+             "&lt;above&gt; the branch to triceps</strong></p>\n"
+             "<ul>\n<li>explains brachialis &amp; triceps</li>\n<li>spares deltoid</li>\n</ul>\n"
+             "<h2>Evidence</h2>\n",
+                "<li>TRICEPS is abnormal &amp; supplied by RADIAL</li>",
+                "<h2>Implicated sites by count of examined muscles</h2>\n<h3>IMPRESSION</h3>",
+                "<h3>Other possibilities</h3>", "<h2>Examined muscles</h2>"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Without an abnormal finding there is nowhere to place a lesion: the report goes from its date
+// straight to the two result texts.
+TEST(ReportWithoutLocalisation, HasNoLocalisationSectionInAnyFormat)
+{
+    ReportContent content = RadialLesionReport();
+    content.localisation.clear();
+    content.localisationReasons.clear();
+    const std::string text = PlainTextReport(content);
+    EXPECT_THAT(text, Not(HasSubstr("Localisation")));
+    EXPECT_THAT(text,
+        HasSubstr("Date: 2026-12-16\n\nEvidence\n- TRICEPS is abnormal & supplied by RADIAL\n"));
+    const std::string html = HtmlReport(content);
+    EXPECT_THAT(html, Not(HasSubstr("Localisation")));
+    EXPECT_THAT(html, Not(HasSubstr("class=\"localisation\"")));
+    EXPECT_THAT(html, HasSubstr("</p>\n<h2>Evidence</h2>\n"));
 }
 
 TEST(ExaminedMuscles, ListsEachMuscleOnceInTableOrderWithItsNervesAndRoots)
@@ -82,9 +153,10 @@ TEST(PlainTextReport, SaysNoneWhereNothingWasExaminedOrFound)
     content.knowledgeBaseName = "kb.txt";
     std::string text = PlainTextReport(content);
     EXPECT_THAT(text,
-        HasSubstr("Examined muscles\n(none)\n\nIMPRESSION\n(none)\n\nOther "
-                  "possibilities\n(none)\n"));
+        HasSubstr("Date: \n\nImplicated sites by count of examined muscles\n\nIMPRESSION\n"
+                  "(none)\n\nOther possibilities\n(none)\n\nExamined muscles\n(none)\n"));
     EXPECT_THAT(text, Not(HasSubstr("Evidence")));
+    EXPECT_THAT(text, Not(HasSubstr("Localisation")));
 }
 
 TEST(HtmlReport, HoldsTheTableAndTheResultsWithTheirBlanks)
@@ -97,7 +169,7 @@ TEST(HtmlReport, HoldsTheTableAndTheResultsWithTheirBlanks)
         HasSubstr("<tr><td>BRACHIALIS</td><td>MUSCULOCUTANEOUS, RADIAL</td>"
                   "<td>C5, C6</td><td>abnormal</td></tr>"));
     EXPECT_THAT(html,
-        HasSubstr("<h2>IMPRESSION</h2>\n<p class=\"text\">RADIAL   NERVE(between "
+        HasSubstr("<h3>IMPRESSION</h3>\n<p class=\"text\">RADIAL   NERVE(between "
                   "BRACHIALIS and DELTOID), </p>"));
     EXPECT_THAT(html, HasSubstr("<p class=\"text\">" + content.othersText + "</p>"));
     EXPECT_THAT(html, HasSubstr("td, p.text, li { white-space: pre-wrap; }"));

@@ -1,0 +1,127 @@
+#include "app/main_window.h"
+
+#include "app/evidence_panel.h"
+#include "app/main_dialog.h"
+#include "app/screen_fit.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QSettings>
+#include <QStyle>
+#include <algorithm>
+
+namespace tavrel::app {
+
+namespace {
+
+constexpr auto kEvidenceGroup = "evidencePanel";
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+{
+    setObjectName("mainWindow");
+    // Made without a parent: taken into the window, it loses its own frame and title bar.
+    dialog_ = new MainDialog;
+    setCentralWidget(dialog_);
+    setWindowTitle(dialog_->windowTitle());
+    setWindowIcon(dialog_->windowIcon());
+    CreateEvidenceDock();
+    BindEvidenceAction();
+    evidencePlace_ = ReadPanelPlace(QSettings(), kEvidenceGroup);
+    PlaceEvidenceDock();
+    // The dialog ends itself on Enter or Escape with empty lists, and from its menu.
+    connect(dialog_, &QDialog::finished, this, &QWidget::close);
+}
+
+void MainWindow::CreateEvidenceDock()
+{
+    evidenceDock_ = new QDockWidget("Evidence", this);
+    evidenceDock_->setObjectName("evidenceDock");
+    // Beside the dialog only: floating, it would hide the diagram it explains.
+    evidenceDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    evidenceDock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    EvidencePanel* panel = dialog_->Evidence();
+    evidenceDock_->setWidget(panel);
+    panel->show();
+}
+
+void MainWindow::BindEvidenceAction()
+{
+    QAction* shown = dialog_->EvidenceAction();
+    connect(shown, &QAction::toggled, evidenceDock_, &QWidget::setVisible);
+    connect(evidenceDock_->toggleViewAction(), &QAction::toggled, shown, &QAction::setChecked);
+}
+
+bool MainWindow::RoomForEvidence() const
+{
+    const int both = dialog_->minimumSizeHint().width() + SeparatorWidth()
+        + evidenceDock_->minimumSizeHint().width();
+    return RoomOnScreen(screen()).width() >= both;
+}
+
+void MainWindow::PlaceEvidenceDock()
+{
+    addDockWidget(evidencePlace_.side, evidenceDock_);
+    // A screen too small for both keeps the dialog whole; the panel is a Ctrl+E away.
+    if (!RoomForEvidence())
+        evidencePlace_.shown = false;
+    evidenceDock_->setVisible(evidencePlace_.shown);
+    dialog_->EvidenceAction()->setChecked(evidencePlace_.shown);
+    if (evidencePlace_.width == 0)
+        evidencePlace_.width = FirstEvidenceWidth();
+    resize(SizeForScreen());
+    resizeDocks({evidenceDock_}, {evidencePlace_.width}, Qt::Horizontal);
+}
+
+int MainWindow::SeparatorWidth() const
+{
+    return style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent);
+}
+
+// The panel's own width where the screen has room for it beside the whole dialog. On a smaller
+// screen it still takes a fifth of the width, enough to read its lines, and the dialog gives
+// way, but never below its own smallest size.
+int MainWindow::FirstEvidenceWidth() const
+{
+    const int room = RoomOnScreen(screen()).width() - SeparatorWidth();
+    const int narrowest = evidenceDock_->minimumSizeHint().width();
+    const int widest = std::max(narrowest, evidenceDock_->sizeHint().width());
+    const int besideTheDialog = room - dialog_->sizeHint().width();
+    const int wanted = std::clamp(std::max(besideTheDialog, room / 5), narrowest, widest);
+    return std::max(narrowest, std::min(wanted, room - dialog_->minimumSizeHint().width()));
+}
+
+// The dialog at its template's size and the panel at its width beside it, as far as the screen
+// allows; the dialog gives way first, down to its own smallest size.
+QSize MainWindow::SizeForScreen() const
+{
+    QSize wanted = dialog_->sizeHint();
+    if (evidencePlace_.shown)
+        wanted.rwidth() += evidencePlace_.width + SeparatorWidth();
+    return FitToScreen(wanted, minimumSizeHint(), screen());
+}
+
+void MainWindow::KeepEvidencePlace()
+{
+    evidencePlace_.side = dockWidgetArea(evidenceDock_);
+    evidencePlace_.shown = !evidenceDock_->isHidden();
+    if (evidencePlace_.shown)
+        evidencePlace_.width = evidenceDock_->width();
+    QSettings settings;
+    WritePanelPlace(settings, kEvidenceGroup, evidencePlace_);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (!dialog_->close()) {
+        event->ignore();
+        return;
+    }
+    KeepEvidencePlace();
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace tavrel::app

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/panel_place.h"
+
+#include <QMainWindow>
+
+class QDockWidget;
+
+namespace tavrel::app {
+
+class MainDialog;
+
+/// The program's window, titled as the dialog: the main dialog at its centre, its controls where
+/// its template puts them, and docked beside it the evidence behind the last Diagnosis. Where
+/// the panel stands (its side, whether it shows, its width) is kept in the user's settings from
+/// one run to the next. Closing the window closes the dialog first, which may ask to discard the
+/// findings; the dialog ending by itself (Enter, Escape, its Close item) closes the window.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    MainDialog& Dialog() const { return *dialog_; }
+    /// The dock that holds the dialog's evidence panel.
+    QDockWidget& EvidenceDock() const { return *evidenceDock_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateEvidenceDock();
+    void BindEvidenceAction();
+    void PlaceEvidenceDock();
+    int SeparatorWidth() const;
+    bool RoomForEvidence() const;
+    int FirstEvidenceWidth() const;
+    QSize SizeForScreen() const;
+    void KeepEvidencePlace();
+
+    MainDialog* dialog_ = nullptr;
+    QDockWidget* evidenceDock_ = nullptr;
+    /// As read at the start, then as the window closed; its width holds while the panel hides.
+    PanelPlace evidencePlace_;
+};
+
+} // namespace tavrel::app

@@ -66,8 +66,8 @@ void EvidencePanelTest::leadsWithTheLocalisation_data()
     QTest::newRow("one abnormal muscle") << QStringList{} << QStringList{"BICEPS"} << false;
     QTest::newRow("radial nerve lesion")
         << QStringList{"DELTOID"} << QStringList{"BRACHIALIS", "TRICEPS"} << false;
-    QTest::newRow("a muscle that no site explains")
-        << QStringList{"BRACHIALIS"} << QStringList{"BICEPS", "TRICEPS"} << true;
+    QTest::newRow("an IMPRESSION entry that leaves a muscle unexplained")
+        << QStringList{"BICEPS"} << QStringList{"BRACHIALIS", "TRICEPS"} << true;
 }
 
 void EvidencePanelTest::leadsWithTheLocalisation()
@@ -111,7 +111,7 @@ void EvidencePanelTest::explainsAndFindsTheNextMuscle()
         Line("1. musculocutaneous neuropathy proximal to the branch to biceps: explains biceps"));
     QVERIFY(Line("musculocutaneous, lateral, upper, C5, C6: the muscles sampled cannot tell"));
     QListWidgetItem* deltoid = Line("deltoid: if normal, musculocutaneous neuropathy");
-    QVERIFY(deltoid && deltoid->text().contains("if abnormal, upper trunk lesion"));
+    QVERIFY(deltoid && deltoid->text().contains("if abnormal, upper trunk plexopathy"));
 
     lines->scrollToItem(deltoid);
     QTest::mouseClick(

@@ -5,6 +5,7 @@
 #include "diagnosis/localise_lesion.h"
 #include "knowledge/innervation_reader.h"
 #include "standard_kb.h"
+#include "standard_muscles.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -13,50 +14,11 @@
 namespace tavrel {
 namespace {
 
+using namespace testing::muscles;
+
 using Names = std::vector<std::string>;
 
 const std::string nerve = " PERIPHERAL  NERVE";
-
-// Muscle names as the knowledge base's muscle column spells them.
-const std::string c5Paraspinal = "C5 PARASPINAL";
-const std::string c6Paraspinal = "C6 PARASPINAL";
-const std::string c7Paraspinal = "C7 PARASPINAL";
-const std::string c8Paraspinal = "C8 PARASPINAL";
-const std::string t1Paraspinal = "T1 PARASPINAL";
-const std::string rhomboids = "RHOMBOIDS";
-const std::string serratus = "SERRATUS ANTERIOR";
-const std::string pectoralisClavicular = "PECTORALIS MAJOR CLAVICULAR HEAD";
-const std::string latissimus = "LATISSIMUS DORSI";
-const std::string teresMajor = "TERES MAJOR";
-const std::string deltoid = "DELTOID";
-const std::string teresMinor = "TERES MINOR";
-const std::string biceps = "BICEPS";
-const std::string brachialis = "BRACHIALIS";
-const std::string supraspinatus = "SUPRASPINATUS";
-const std::string infraspinatus = "INFRASPINATUS";
-const std::string triceps = "TRICEPS";
-const std::string anconeus = "ANCONEUS";
-const std::string brachioradialis = "BRACHIORADIALIS";
-const std::string ecrLongus = "EXTENSOR CARPI RADIALIS LONGUS";
-const std::string ecrBrevis = "EXTENSOR CARPI RADIALIS BREVIS";
-const std::string supinator = "SUPINATOR";
-const std::string edc = "EXTENSOR DIGITORUM COMMUNIS";
-const std::string epb = "EXTENSOR POLLICIS BREVIS";
-const std::string epl = "EXTENSOR POLLICIS LONGUS";
-const std::string eip = "EXTENSOR INDICIS";
-const std::string pronatorTeres = "PRONATOR TERES";
-const std::string fcr = "FLEXOR CARPI RADIALIS";
-const std::string fds = "FLEXOR DIGITORUM SUPERFICIALIS";
-const std::string fpl = "FLEXOR POLLICIS LONGUS";
-const std::string fdpIndexMiddle = "FLEXOR DIGITORUM PROFUNDUS INDEX AND MIDDLE";
-const std::string pronatorQuadratus = "PRONATOR QUADRATUS";
-const std::string apb = "ABDUCTOR POLLICIS BREVIS";
-const std::string opponens = "OPPONENS POLLICIS";
-const std::string fcu = "FLEXOR CARPI ULNARIS";
-const std::string fdpRingLittle = "FLEXOR DIGITORUM PROFUNDUS RING AND LITTLE";
-const std::string adm = "ABDUCTOR DIGITI MINIMI";
-const std::string adductorPollicis = "ADDUCTOR POLLICIS";
-const std::string fdi = "FIRST DORSAL INTEROSSEOUS";
 
 class StandardKnowledgeBase : public ::testing::Test {
 protected:

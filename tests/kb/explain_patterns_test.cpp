@@ -7,6 +7,7 @@
 #include "diagnosis/explanation_words.h"
 #include "knowledge/innervation_reader.h"
 #include "standard_kb.h"
+#include "standard_muscles.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -14,43 +15,9 @@
 namespace tavrel {
 namespace {
 
-using Names = std::vector<std::string>;
+using namespace testing::muscles;
 
-const std::string c5Paraspinal = "C5 PARASPINAL";
-const std::string c6Paraspinal = "C6 PARASPINAL";
-const std::string c7Paraspinal = "C7 PARASPINAL";
-const std::string c8Paraspinal = "C8 PARASPINAL";
-const std::string t1Paraspinal = "T1 PARASPINAL";
-const std::string rhomboids = "RHOMBOIDS";
-const std::string serratus = "SERRATUS ANTERIOR";
-const std::string pectoralisClavicular = "PECTORALIS MAJOR CLAVICULAR HEAD";
-const std::string latissimus = "LATISSIMUS DORSI";
-const std::string deltoid = "DELTOID";
-const std::string teresMinor = "TERES MINOR";
-const std::string biceps = "BICEPS";
-const std::string brachialis = "BRACHIALIS";
-const std::string supraspinatus = "SUPRASPINATUS";
-const std::string infraspinatus = "INFRASPINATUS";
-const std::string triceps = "TRICEPS";
-const std::string anconeus = "ANCONEUS";
-const std::string brachioradialis = "BRACHIORADIALIS";
-const std::string ecrl = "EXTENSOR CARPI RADIALIS LONGUS";
-const std::string supinator = "SUPINATOR";
-const std::string edc = "EXTENSOR DIGITORUM COMMUNIS";
-const std::string epl = "EXTENSOR POLLICIS LONGUS";
-const std::string eip = "EXTENSOR INDICIS";
-const std::string pronatorTeres = "PRONATOR TERES";
-const std::string fcr = "FLEXOR CARPI RADIALIS";
-const std::string fpl = "FLEXOR POLLICIS LONGUS";
-const std::string fdpIndexMiddle = "FLEXOR DIGITORUM PROFUNDUS INDEX AND MIDDLE";
-const std::string pronatorQuadratus = "PRONATOR QUADRATUS";
-const std::string apb = "ABDUCTOR POLLICIS BREVIS";
-const std::string opponens = "OPPONENS POLLICIS";
-const std::string fcu = "FLEXOR CARPI ULNARIS";
-const std::string fdpRingLittle = "FLEXOR DIGITORUM PROFUNDUS RING AND LITTLE";
-const std::string adm = "ABDUCTOR DIGITI MINIMI";
-const std::string fdi = "FIRST DORSAL INTEROSSEOUS";
-const std::string adductorPollicis = "ADDUCTOR POLLICIS";
+using Names = std::vector<std::string>;
 
 const InnervationTable& StandardTable()
 {
@@ -196,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Nerves, ExplainedPattern,
         Pattern{"DeepUlnarBranchInThePalm", {adm, fdpRingLittle, apb}, {fdi, adductorPollicis},
             "deep ulnar branch lesion in the palm distal to the hypothenar branches"},
         Pattern{"RadialAtTheSpiralGroove", {triceps, anconeus, deltoid},
-            {brachioradialis, ecrl, edc, eip}, "radial neuropathy at the spiral groove"},
-        Pattern{"PosteriorInterosseous", {brachioradialis, ecrl, triceps, supinator},
+            {brachioradialis, ecrLongus, edc, eip}, "radial neuropathy at the spiral groove"},
+        Pattern{"PosteriorInterosseous", {brachioradialis, ecrLongus, triceps, supinator},
             {edc, eip, epl},
             "posterior interosseous neuropathy at the arcade of Frohse or within the supinator"},
         Pattern{"Axillary", {infraspinatus, supraspinatus, biceps, triceps, latissimus},

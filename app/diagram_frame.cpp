@@ -1,5 +1,6 @@
 #include "app/diagram_frame.h"
 
+#include "render/legible_frame.h"
 #include "render/paint_diagram.h"
 #include "render/qt_canvas.h"
 
@@ -40,6 +41,14 @@ void DiagramFrame::SelectMuscle(const std::string& muscle)
         return;
     selectedMuscle_ = muscle;
     update();
+}
+
+void DiagramFrame::KeepLabelsLegible(const InnervationTable& table, QSize smallest)
+{
+    const FrameRect designed{0, 0, preferredSize_.width(), preferredSize_.height()};
+    const FrameRect legible = SmallestLegibleFrame(
+        diagram_, table, designed, {0, 0, smallest.width(), smallest.height()});
+    setMinimumSize(legible.Width(), legible.Height());
 }
 
 void DiagramFrame::PaintContent(Canvas& canvas) const

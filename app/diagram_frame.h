@@ -1,6 +1,7 @@
 #pragma once
 
 #include "diagram/plexus_diagram.h"
+#include "knowledge/innervation_table.h"
 #include "render/findings_overlay.h"
 
 #include <QSize>
@@ -38,6 +39,10 @@ public:
     void SelectMuscle(const std::string& muscle);
     const std::string& SelectedMuscle() const { return selectedMuscle_; }
     void SetTooltipSource(TooltipSource source) { tooltipSource_ = std::move(source); }
+    /// Keeps the frame, and so the window, no smaller than the least frame down to `smallest`
+    /// in which the diagram laid out again keeps its muscle labels apart to read and to pick.
+    /// Called after each load, whose diagram may be denser than the last.
+    void KeepLabelsLegible(const InnervationTable& table, QSize smallest);
 
     /// Paints what the frame shows inside its border: the diagram, then the overlay if shown.
     void PaintContent(Canvas& canvas) const;

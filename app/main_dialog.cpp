@@ -498,6 +498,9 @@ void MainDialog::ShowKnowledgeBase()
     for (const Diagnostic& warning : model_.LoadWarnings())
         messages << PrintableText(FormatWarning(warning));
     warningsButton_->SetWarnings(messages);
+    pictureFrame_->KeepLabelsLegible(model_.Table(),
+        pictureFrame_->sizeHint()
+            - DialogUnitsToPixels(units_, kMostShrinkWidth, kMostShrinkHeight));
     pictureFrame_->SelectMuscle({});
     ShowOverlay();
     pictureFrame_->update();

@@ -28,12 +28,26 @@ bool OverlapsALaterLabel(const DiagramLayout& layout, std::int32_t muscle, std::
     return false;
 }
 
-bool PicksItsOwnMuscle(
-    const PlexusDiagram& diagram, const InnervationTable& table, std::int32_t muscle)
+// How far from a label's centre a double-click may land and still be meant for that label:
+// the centre of the drawn rectangle lies up to a pixel from the one picking measures from.
+constexpr std::int32_t aimTolerance = 2;
+
+// Whether some point within `aimTolerance` of `muscle`'s label centre lies within the pick
+// radius of an earlier muscle's, which would take the double-click there.
+bool AnEarlierMuscleReachesItsCentre(const DiagramLayout& layout, std::int32_t muscle)
 {
-    const Point& centre = diagram.layout.Node(muscle).labelCentre;
-    const auto picked = PickMuscleAt(diagram, table, centre.x, centre.y);
-    return picked && *picked == table.columns.front().values[static_cast<std::size_t>(muscle)];
+    const Point& centre = layout.Node(muscle).labelCentre;
+    for (std::int32_t earlier = 0; earlier < muscle; ++earlier) {
+        const Point& other = layout.Node(earlier).labelCentre;
+        // The point of the square around the centre nearest to the other centre.
+        const std::int64_t x = std::clamp<std::int64_t>(
+            other.x, std::int64_t{centre.x} - aimTolerance, std::int64_t{centre.x} + aimTolerance);
+        const std::int64_t y = std::clamp<std::int64_t>(
+            other.y, std::int64_t{centre.y} - aimTolerance, std::int64_t{centre.y} + aimTolerance);
+        if (IsWithinPickRadius(x - other.x, y - other.y))
+            return true;
+    }
+    return false;
 }
 
 // Lays `scratch` out in each frame `frameAt(size)` from `from` down to `to` and gives the last
@@ -64,7 +78,7 @@ bool MuscleLabelsStandApart(const PlexusDiagram& diagram, const InnervationTable
         if (static_cast<std::size_t>(muscle) >= table.columns.front().values.size())
             return true;
         if (OverlapsALaterLabel(diagram.layout, muscle, count)
-            || !PicksItsOwnMuscle(diagram, table, muscle))
+            || AnEarlierMuscleReachesItsCentre(diagram.layout, muscle))
             return false;
     }
     return true;

@@ -6,7 +6,8 @@
 namespace tavrel {
 
 /// Whether a reader can tell the muscle labels of `diagram` apart: no two of them overlap, and
-/// a double-click on each label's centre picks that label's muscle.
+/// a double-click on each label's centre, or a pixel or two beside it, picks that label's
+/// muscle.
 bool MuscleLabelsStandApart(const PlexusDiagram& diagram, const InnervationTable& table);
 
 /// The smallest frame, no smaller than `smallest`, in which `diagram` laid out again keeps its

@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(Labels, MuscleLabels,
         StandApartCase{"TouchingEdges", {319, 192, 345, 204}, true},
         StandApartCase{"OverlappingWithCentresFarApart", {315, 192, 365, 204}, false},
         StandApartCase{"CentreWithinThePickRadiusOfAnEarlierLabel", {320, 192, 339, 204}, false},
-        StandApartCase{"CentreJustOutsideThePickRadius", {321, 192, 340, 204}, true},
+        StandApartCase{"CentreTwoPixelsFromThePickRadius", {322, 192, 341, 204}, false},
+        StandApartCase{"CentreThreePixelsFromThePickRadius", {323, 192, 342, 204}, true},
         StandApartCase{"InTheRowBelowButNear", {300, 205, 319, 217}, false}),
     [](const auto& testCase) { return testCase.param.name; });
 

@@ -168,6 +168,8 @@ void DiagramFrame::keyPressEvent(QKeyEvent* event)
         event->accept();
         emit muscleChosen(QString::fromStdString(
             diagram_.graph.muscleNames[static_cast<std::size_t>(focusedMuscle_)]));
+        // The tooltip says in which list the muscle stands now.
+        DescribeFocusedMuscle();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -1,6 +1,7 @@
 #include "app/main_dialog.h"
 
 #include "app/about_dialog.h"
+#include "app/accessible_texts.h"
 #include "app/app_icon.h"
 #include "app/diagram_frame.h"
 #include "app/evidence_panel.h"
@@ -146,6 +147,7 @@ MainDialog::MainDialog(QWidget* parent)
     CreateControls();
     CreateWindowMenu();
     CreateShortcuts();
+    DescribeForAccessibility(*this);
     model_.Subscribe([this](ExaminationChange change) { OnExaminationChanged(change); });
     normalRadio_->setChecked(true);
     loadButton_->setFocus();
@@ -177,6 +179,8 @@ void MainDialog::CreateControls()
         return LabelTooltip(model_.Diagram(), model_.Table(),
             {MuscleNames(findings.normal), MuscleNames(findings.abnormal)}, x, y);
     });
+
+    connect(pictureFrame_, &DiagramFrame::muscleChosen, this, &MainDialog::AddPickedMuscle);
 
     diagnosisButton_ = MakePushButton("Diagnosis", kDiagnosisButton, Qt::ALT | Qt::Key_D, this);
     Place(diagnosisButton_, 288, 336, 44, 18, kStaysAtTheBottom);
@@ -413,9 +417,14 @@ void MainDialog::mouseDoubleClickEvent(QMouseEvent* event)
     event->accept();
     const QPoint inFrame = pictureFrame_->mapFrom(this, event->position().toPoint());
     const auto muscle = PickMuscleAt(model_.Diagram(), model_.Table(), inFrame.x(), inFrame.y());
-    const auto list = ChosenList();
-    if (muscle && list)
-        model_.Add(*list, *muscle);
+    if (muscle)
+        AddPickedMuscle(QString::fromStdString(*muscle));
+}
+
+void MainDialog::AddPickedMuscle(const QString& muscle)
+{
+    if (const auto list = ChosenList())
+        model_.Add(*list, muscle.toStdString());
 }
 
 std::optional<FindingList> MainDialog::ChosenList() const
@@ -498,6 +507,9 @@ void MainDialog::ShowKnowledgeBase()
     for (const Diagnostic& warning : model_.LoadWarnings())
         messages << PrintableText(FormatWarning(warning));
     warningsButton_->SetWarnings(messages);
+    pictureFrame_->KeepLabelsLegible(model_.Table(),
+        pictureFrame_->sizeHint()
+            - DialogUnitsToPixels(units_, kMostShrinkWidth, kMostShrinkHeight));
     pictureFrame_->SelectMuscle({});
     ShowOverlay();
     pictureFrame_->update();

@@ -96,6 +96,8 @@ protected:
     virtual void ReportError(const QString& message);
 
 private:
+    /// Adds a muscle picked in the diagram, by double-click or by Space, to the chosen list.
+    void AddPickedMuscle(const QString& muscle);
     void CreateControls();
     void CreateFindingControls();
     void CreateResultControls();

@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include "app/accessible_texts.h"
 #include "app/evidence_panel.h"
 #include "app/main_dialog.h"
 #include "app/screen_fit.h"
@@ -29,6 +30,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(dialog_->windowTitle());
     setWindowIcon(dialog_->windowIcon());
     CreateEvidenceDock();
+    DescribeForAccessibility(*this);
     BindEvidenceAction();
     evidencePlace_ = ReadPanelPlace(QSettings(), kEvidenceGroup);
     PlaceEvidenceDock();

@@ -56,8 +56,8 @@ ReportContent MainDialog::GatherReport() const
     ReportContent content
         = model_.BuildReport(QDate::currentDate().toString(Qt::ISODate).toStdString());
     const FindingsOverlay none;
-    content.diagramPng = PngBytes(
-        RenderFrame(model_.Diagram(), pictureFrame_->OverlayShown() ? model_.Overlay() : none));
+    content.diagramPng = PngBytes(RenderDesignedFrame(
+        model_.Diagram(), pictureFrame_->OverlayShown() ? model_.Overlay() : none));
     return content;
 }
 

@@ -39,6 +39,21 @@ QRect TemplateLayout::Follow(QRect templateRect, Resizing resizing, QSize size) 
     return placed;
 }
 
+QSize TemplateLayout::minimumSize() const
+{
+    QSize least = templateSize_ - mostShrink_;
+    for (const Entry& entry : entries_) {
+        const QWidget* control = entry.item->widget();
+        if (!control || !(entry.resizing.growWidth || entry.resizing.growHeight))
+            continue;
+        const QSize room = Follow(entry.templateRect, entry.resizing, least).size();
+        const QSize lacking = (control->minimumSize() - room).expandedTo({0, 0});
+        least += QSize(entry.resizing.growWidth ? lacking.width() : 0,
+            entry.resizing.growHeight ? lacking.height() : 0);
+    }
+    return least;
+}
+
 void TemplateLayout::addItem(QLayoutItem* item)
 {
     // Controls come in through Place(), which knows their template rectangle.

@@ -35,7 +35,9 @@ public:
     QLayoutItem* itemAt(int index) const override;
     QLayoutItem* takeAt(int index) override;
     QSize sizeHint() const override { return templateSize_; }
-    QSize minimumSize() const override { return templateSize_ - mostShrink_; }
+    /// The template less the most shrink, or more where a growing control's own minimum size
+    /// needs it.
+    QSize minimumSize() const override;
     void setGeometry(const QRect& rect) override;
 
 private:

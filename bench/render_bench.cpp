@@ -1,8 +1,9 @@
-// Painting and picking on the shipped knowledge base and on generated ones of growing size:
-// both must grow with the number of bundles and muscles, not faster.
+// Painting, picking and the smallest legible frame on the shipped knowledge base and on generated
+// ones of growing size: both must grow with the number of bundles and muscles, not faster.
 
 #include "diagram/knowledge_base_loader.h"
 #include "generated_kb.h"
+#include "render/legible_frame.h"
 #include "render/paint_diagram.h"
 #include "render/picking.h"
 #include "render/svg_canvas.h"
@@ -100,3 +101,17 @@ void PickNothingGenerated(benchmark::State& state)
 BENCHMARK(PickNothingGenerated)->RangeMultiplier(4)->Range(512, 8192)->Complexity(benchmark::oN);
 
 } // namespace
+
+// What each load costs the window for its smallest size: the shipped file's search down from
+// the designed frame to the window's smallest, a relayout and a look at every label per frame.
+void SmallestLegibleFrameShipped(benchmark::State& state)
+{
+    Loaded loaded;
+    if (!LoadShipped(state, loaded))
+        return;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tavrel::SmallestLegibleFrame(
+            loaded.diagram, loaded.table, tavrel::normalPictureFrame, {0, 0, 741, 140}));
+    }
+}
+BENCHMARK(SmallestLegibleFrameShipped)->Unit(benchmark::kMillisecond);

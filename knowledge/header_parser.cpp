@@ -106,4 +106,25 @@ std::vector<HeaderColumn> ParseHeader(std::string_view headerText)
     return columns;
 }
 
+std::vector<TagLikeValue> FindTagLikeValues(std::string_view headerText)
+{
+    std::vector<TagLikeValue> found;
+    ForEachHeaderToken(headerText, [&](std::string_view token, bool holdsKeyword) {
+        if (holdsKeyword)
+            return;
+        const auto offset = static_cast<std::size_t>(token.data() - headerText.data());
+        const std::size_t end = offset + token.size();
+        const bool opened = offset > 0 && headerText[offset - 1] == '<';
+        const bool closed = end < headerText.size() && headerText[end] == '>';
+        if (!opened && !closed)
+            return;
+        std::string text(opened ? "<" : "");
+        text.append(TrimBlanks(token));
+        if (closed)
+            text.push_back('>');
+        found.push_back({std::move(text), offset});
+    });
+    return found;
+}
+
 } // namespace tavrel

@@ -54,6 +54,21 @@ std::string SizeLimitExceeded(std::uint64_t sizeLimit)
         + ", the most a knowledge base may hold; it is not read";
 }
 
+// Where each line of the header starts in the joined header text, and its line number.
+struct HeaderLineStart {
+    std::size_t offset = 0;
+    std::int64_t line = 0;
+};
+using HeaderLineStarts = std::vector<HeaderLineStart>;
+
+// The number of the header line that holds `offset` of the joined header text.
+std::int64_t HeaderLineAt(const HeaderLineStarts& lineStarts, std::size_t offset)
+{
+    auto after = std::ranges::upper_bound(lineStarts, offset, std::less<>{},
+        [](const HeaderLineStart& start) { return start.offset; });
+    return after == lineStarts.begin() ? 0 : std::prev(after)->line;
+}
+
 class FileReading {
 public:
     FileReading(LineReader& lines, const std::string& fileName, std::vector<Diagnostic>* warnings)
@@ -74,6 +89,7 @@ private:
     const FirstPositionIndex& MuscleIndex(const std::vector<std::string>& muscles);
     void MergeAndReview(InnervationTable& table);
     void ReadTreeSections(InnervationTable& table);
+    void WarnAboutTagLikeValues(std::string_view headerText, const HeaderLineStarts& lineStarts);
     void WarnAboutRepeatedValues(const InnervationTable& table);
     void WarnAboutMusclesWithoutRows(const InnervationTable& table);
 
@@ -134,16 +150,19 @@ std::optional<Diagnostic> FileReading::ReadHeader(InnervationTable& table)
         description_ = TrimBlanks(line_);
 
     std::string headerText;
+    HeaderLineStarts lineStarts;
     bool closed = false;
     while (lines_.ReadLine(line_)) {
         if (line_ == headerEndTag) {
             closed = true;
             break;
         }
+        lineStarts.push_back({headerText.size(), lines_.LineNumber()});
         headerText += line_;
     }
     std::int64_t headerEnd = lines_.LineNumber();
     table.columns = ParseHeader(headerText);
+    WarnAboutTagLikeValues(headerText, lineStarts);
     if (table.columns.empty()) {
         return ErrorAt(headerEnd,
             closed ? "the header has no column; each column ends with a closing tag such as "
@@ -289,6 +308,21 @@ void FileReading::WarnAboutMusclesWithoutRows(const InnervationTable& table)
     for (std::size_t position = 0; position < muscles.size(); ++position) {
         if (!muscleHasRow_[static_cast<std::size_t>(firstMuscle_[position])])
             Warn(0, "muscle " + Quoted(muscles[position]) + " of the muscle column has no row");
+    }
+}
+
+// The specified reading takes a tag it does not know for a value; such a value is most often
+// a misspelt or wrongly capitalised column tag, which moves the values around it to another
+// column.
+void FileReading::WarnAboutTagLikeValues(
+    std::string_view headerText, const HeaderLineStarts& lineStarts)
+{
+    for (const TagLikeValue& value : FindTagLikeValues(headerText)) {
+        Warn(HeaderLineAt(lineStarts, value.offset),
+            "column value " + Quoted(value.text)
+                + " looks like a tag; a column tag names \"Muscle\", \"Cord\", "
+                  "\"Peripheral  nerve\", \"Trunk\" or \"Segments\" with these capitals, "
+                  "so it is read as a value");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "render/image_export.h"
 
+#include "diagram/build_diagram.h"
 #include "render/qt_canvas.h"
 #include "render/svg_canvas.h"
 
@@ -24,6 +25,15 @@ QImage RenderFrame(const PlexusDiagram& diagram, const FindingsOverlay& overlay)
     PaintDiagramWithFindings(diagram, overlay, canvas);
     painter.end();
     return image;
+}
+
+QImage RenderDesignedFrame(const PlexusDiagram& diagram, const FindingsOverlay& overlay)
+{
+    if (diagram.frameRect == normalPictureFrame)
+        return RenderFrame(diagram, overlay);
+    PlexusDiagram designed = diagram;
+    RelayOutDiagram(designed, normalPictureFrame);
+    return RenderFrame(designed, overlay);
 }
 
 std::string PngBytes(const QImage& image)

@@ -13,6 +13,10 @@ namespace tavrel {
 /// frame has no pixels or is too large to allocate. Needs a QGuiApplication (for the fonts).
 QImage RenderFrame(const PlexusDiagram& diagram, const FindingsOverlay& overlay = {});
 
+/// The picture at its designed size, `normalPictureFrame`, whatever frame `diagram` is laid
+/// out in now: what a report shows, the same from a window of any size.
+QImage RenderDesignedFrame(const PlexusDiagram& diagram, const FindingsOverlay& overlay = {});
+
 /// `image` encoded as PNG; empty for a null image, or when it cannot be encoded.
 std::string PngBytes(const QImage& image);
 

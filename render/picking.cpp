@@ -4,11 +4,7 @@
 
 namespace tavrel {
 
-namespace {
-
-/// True when the point's distance from the centre, truncated to whole pixels, is at most
-/// `pickRadius`: dx² + dy² < (pickRadius + 1)². Far points leave early, so the squares stay
-/// small whatever the coordinates.
+// Far points leave early, so the squares stay small whatever the coordinates.
 bool IsWithinPickRadius(std::int64_t dx, std::int64_t dy)
 {
     if (std::llabs(dx) > pickRadius || std::llabs(dy) > pickRadius)
@@ -16,8 +12,6 @@ bool IsWithinPickRadius(std::int64_t dx, std::int64_t dy)
     constexpr std::int64_t limit = (pickRadius + 1) * (pickRadius + 1);
     return dx * dx + dy * dy < limit;
 }
-
-} // namespace
 
 std::optional<std::string> PickMuscleAt(
     const PlexusDiagram& diagram, const InnervationTable& table, int frameX, int frameY)

@@ -3,20 +3,59 @@
 #include "report/report_text.h"
 #include "report/whole_file.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QUrl>
 
 namespace tavrel {
 
 namespace {
+
 // The document's own name for the diagram; it never leaves the document.
 const QString diagramResource = QStringLiteral("tavrel-diagram.png");
+
+// The page the block's first line stands on.
+int PageOf(const QTextDocument& document, const QTextBlock& block)
+{
+    // A line that does not fit moves to the next page inside its block, whose top stays.
+    qreal top = document.documentLayout()->blockBoundingRect(block).top();
+    if (block.layout() != nullptr && block.layout()->lineCount() > 0)
+        top += block.layout()->lineAt(0).y();
+    return static_cast<int>(top / document.pageSize().height());
+}
+
+// Whether a heading stands on a page before the block it heads: that block did not fit under
+// it, as a diagram or a table often does not.
+bool HeadingLeftBehind(const QTextDocument& document, const QTextBlock& block)
+{
+    const QTextBlock next = block.next();
+    return block.blockFormat().headingLevel() > 0 && next.isValid()
+        && PageOf(document, next) > PageOf(document, block);
+}
+
+// Starts a new page at each heading the page break would part from what it heads. Qt's text
+// document knows no "keep with next", so the document is laid out and looked at, heading by
+// heading from the top, as each break moves what follows it.
+void KeepHeadingsWithWhatFollows(QTextDocument& document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (!HeadingLeftBehind(document, block))
+            continue;
+        QTextBlockFormat breakBefore;
+        breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        QTextCursor(block).mergeBlockFormat(breakBefore);
+    }
+}
+
 } // namespace
 
 std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content, const QSizeF& pageSize)
@@ -37,6 +76,7 @@ std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content, cons
     }
     std::string source = diagram.isNull() ? std::string() : diagramResource.toStdString();
     document->setHtml(QString::fromStdString(HtmlReport(content, source)));
+    KeepHeadingsWithWhatFollows(*document);
     return document;
 }
 

@@ -15,8 +15,8 @@ class QTextDocument;
 namespace tavrel {
 
 /// The report as a Qt text document laid out from `HtmlReport` on pages of `pageSize`, with the
-/// diagram image held as a resource of the document and fitted to the text's width. Needs a
-/// QGuiApplication (for the fonts).
+/// diagram image held as a resource of the document and fitted to the text's width, and each
+/// heading on the page of what it heads. Needs a QGuiApplication (for the fonts).
 std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content, const QSizeF& pageSize);
 
 /// Prints the report on `device`: a QPrinter the user chose, or a QPdfWriter.

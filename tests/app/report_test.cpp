@@ -90,9 +90,12 @@ void ReportTest::reportSavedInEachFormat()
 void ReportTest::reportEqualsTheCommandLines_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("text") << "report.txt";
+    QTest::addColumn<bool>("smallestWindow");
+    QTest::newRow("text") << "report.txt" << false;
     // The diagram with the findings and the outlined candidate, at the window's designed size.
-    QTest::newRow("html") << "report.html";
+    QTest::newRow("html") << "report.html" << false;
+    // The same diagram from a window shrunk as far as it goes.
+    QTest::newRow("html from the smallest window") << "report.html" << true;
 }
 
 // Both faces build the report from the same examination: the same lists on the same knowledge
@@ -100,7 +103,13 @@ void ReportTest::reportEqualsTheCommandLines_data()
 void ReportTest::reportEqualsTheCommandLines()
 {
     QFETCH(QString, fileName);
+    QFETCH(bool, smallestWindow);
     LoadedDialog window;
+    if (smallestWindow) {
+        window.dialog.resize(window.dialog.minimumSize());
+        QTRY_COMPARE(window.dialog.size(), window.dialog.minimumSize());
+        QVERIFY(window.dialog.size() != window.dialog.sizeHint());
+    }
     Examine(window);
     QTemporaryDir dir;
     const QString fromWindow = dir.filePath("window-" + fileName);

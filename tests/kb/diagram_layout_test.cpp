@@ -3,7 +3,9 @@
 // rows, the anterior interosseous nerve in the median nerve's row, and every side branch has
 // its box.
 
+#include "diagram/build_diagram.h"
 #include "diagram/knowledge_base_loader.h"
+#include "render/legible_frame.h"
 #include "render/picking.h"
 #include "standard_kb.h"
 
@@ -127,6 +129,32 @@ TEST_P(StandardDiagram, EverySideBranchHasItsBox)
         EXPECT_GE(Box(branch).top, 0);
         EXPECT_LE(Box(branch).bottom, GetParam().height);
     }
+}
+
+// The window keeps its picture frame no smaller than this, so that every label it shows can be
+// read and picked; one pixel lower the labels run together.
+TEST(StandardDiagramShrunk, KeepsItsLabelsApartDownToItsSmallestLegibleFrame)
+{
+    InnervationTable table;
+    PlexusDiagram diagram;
+    diagram.frameRect = normalPictureFrame;
+    ASSERT_FALSE(LoadKnowledgeBase(testing::StandardKbPath(), table, diagram));
+    const FrameRect smallest
+        = SmallestLegibleFrame(diagram, table, normalPictureFrame, FrameRect{0, 0, 100, 50});
+    EXPECT_LT(smallest.Height(), normalPictureFrame.Height());
+    EXPECT_LT(smallest.Width(), normalPictureFrame.Width());
+    for (std::int32_t height = smallest.Height(); height <= normalPictureFrame.Height(); ++height) {
+        RelayOutDiagram(diagram, {0, 0, normalPictureFrame.Width(), height});
+        EXPECT_TRUE(MuscleLabelsStandApart(diagram, table)) << "height " << height;
+    }
+    for (std::int32_t width = smallest.Width(); width <= normalPictureFrame.Width(); ++width) {
+        RelayOutDiagram(diagram, {0, 0, width, smallest.Height()});
+        EXPECT_TRUE(MuscleLabelsStandApart(diagram, table)) << "width " << width;
+    }
+    RelayOutDiagram(diagram, {0, 0, normalPictureFrame.Width(), smallest.Height() - 1});
+    EXPECT_FALSE(MuscleLabelsStandApart(diagram, table));
+    RelayOutDiagram(diagram, {0, 0, smallest.Width() - 1, smallest.Height()});
+    EXPECT_FALSE(MuscleLabelsStandApart(diagram, table));
 }
 
 // The window's picture frame at its normal size, and the size it is designed around.

@@ -12,6 +12,11 @@ void PrintTo(const HeaderColumn& column, std::ostream* out)
     *out << '}';
 }
 
+void PrintTo(const TagLikeValue& value, std::ostream* out)
+{
+    *out << '"' << value.text << "\" at " << value.offset;
+}
+
 namespace {
 
 struct HeaderCase {
@@ -55,6 +60,32 @@ INSTANTIATE_TEST_SUITE_P(Header, HeaderTokens,
         HeaderCase{"RepeatsAreKept", "<Muscle>A, A</Muscle><Muscle>A</Muscle>",
             {{"MUSCLE", {"A", "A"}}, {"MUSCLE", {"A"}}}},
         HeaderCase{"NoClosingTagNoColumn", "<Muscle>A, B", {}}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+struct TagLikeCase {
+    const char* name;
+    std::string text;
+    std::vector<TagLikeValue> values;
+};
+
+class TagLikeValues : public ::testing::TestWithParam<TagLikeCase> { };
+
+TEST_P(TagLikeValues, AreTheValuesBesideAnAngleBracket)
+{
+    EXPECT_EQ(FindTagLikeValues(GetParam().text), GetParam().values);
+}
+
+INSTANTIATE_TEST_SUITE_P(Header, TagLikeValues,
+    ::testing::Values(
+        TagLikeCase{"WellFormedHeader", "<Muscle>Deltoid, Biceps</Muscle><Trunk>Upper</Trunk>", {}},
+        TagLikeCase{"ClosingTagInLowerCase", "<Trunk>Upper, Lower</trunk><Segments>C5</Segments>",
+            {{"</trunk>", 20}}},
+        TagLikeCase{
+            "OpeningTagMisspelt", "<Muscle>A</Muscle><Chord>Lateral</Cord>", {{"<Chord>", 19}}},
+        TagLikeCase{"OnlyTheBracketsThatStandThere", "<Cord>Lateral, <Medial, Posterior></Cord>",
+            {{"<Medial", 16}, {"Posterior>", 23}}},
+        TagLikeCase{"ValueAfterAClosedTag", "<Muscle>A</Muscle>stray, <Cord>B</Cord>", {}},
+        TagLikeCase{"NoBracketsAtAll", "Deltoid, Biceps", {}}),
     [](const auto& testCase) { return testCase.param.name; });
 
 } // namespace

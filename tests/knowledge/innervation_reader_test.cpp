@@ -108,6 +108,32 @@ TEST(ReadInnervationFile, JoinsHeaderLinesWithNothingBetween)
     EXPECT_EQ(table.columnValues, (std::vector<std::string>{"C5C6"}));
 }
 
+// The specified reading stays: the values after a lower-case closing tag join the next column.
+TEST(ReadInnervationFile, WarnsAboutATagLikeColumnValueOnItsLine)
+{
+    std::vector<Diagnostic> warnings;
+    auto table = ReadAccepted("<HEADER>\n\n<Muscle>A</Muscle>\n<Trunk>Upper</trunk>\n"
+                              "<Segments>C5</Segments>\n</HEADER>\n<CONTENTS>\n\nA, a, C5\n",
+        &warnings);
+    ASSERT_EQ(table.columns.size(), 2u);
+    EXPECT_EQ(table.columns[1].values, (std::vector<std::string>{"UPPER", "/TRUNK", "C5"}));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(FormatWarning(warnings[0]),
+        "kb.txt:4: warning: column value \"</trunk>\" looks like a tag; a column tag names "
+        "\"Muscle\", \"Cord\", \"Peripheral  nerve\", \"Trunk\" or \"Segments\" with these "
+        "capitals, so it is read as a value");
+}
+
+TEST(ReadInnervationFile, ReadsTheShippedFilesWithoutWarnings)
+{
+    for (const char* name : {"example.txt", "brachial-plexus.txt"}) {
+        InnervationTable table;
+        std::vector<Diagnostic> warnings;
+        ASSERT_FALSE(ReadInnervationFile(table, std::string(TAVREL_KB_DIR "/") + name, &warnings));
+        EXPECT_TRUE(warnings.empty()) << name << ": " << FormatWarning(warnings.front());
+    }
+}
+
 TEST(ReadInnervationFile, MergesRowsWithACursorAndWarnsAboutWhatItLeavesOut)
 {
     std::vector<Diagnostic> warnings;

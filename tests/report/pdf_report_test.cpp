@@ -1,8 +1,12 @@
 #include "report/pdf_report.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -81,6 +85,34 @@ TEST(PdfReport, WritesAPdfThatHoldsTheTextsAndTheDiagram)
     // height ...".
     std::string images = Output(TAVREL_PDFIMAGES " -list " + path);
     EXPECT_THAT(images, testing::ContainsRegex("\n +1 +[0-9]+ +image +1135 +502 "));
+}
+
+int PageOf(const QTextDocument& document, const QTextBlock& block)
+{
+    // A line that does not fit moves to the next page inside its block, whose top stays.
+    qreal top = document.documentLayout()->blockBoundingRect(block).top();
+    if (block.layout() != nullptr && block.layout()->lineCount() > 0)
+        top += block.layout()->lineAt(0).y();
+    return static_cast<int>(top / document.pageSize().height());
+}
+
+// Page heights from one that barely holds the diagram under its heading to a few times that:
+// wherever the pages break, no heading ends a page.
+TEST(ReportDocument, KeepsEachHeadingOnThePageOfWhatItHeads)
+{
+    int headingsMoved = 0;
+    for (int height = 420; height <= 1400; height += 17) {
+        auto document = ReportDocument(SmallReport(), QSizeF(700, height));
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            if (block.blockFormat().headingLevel() == 0 || !block.next().isValid())
+                continue;
+            EXPECT_EQ(PageOf(*document, block.next()), PageOf(*document, block))
+                << block.text().toStdString() << " on pages " << height << " high";
+            if (block.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                ++headingsMoved;
+        }
+    }
+    EXPECT_GT(headingsMoved, 0) << "no page height parted a heading from its text";
 }
 
 TEST(PdfReport, StartsWithThePdfHeaderAndLeavesOutAnImageThatIsNoPng)

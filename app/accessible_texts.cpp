@@ -1,0 +1,71 @@
+#include "app/accessible_texts.h"
+
+#include "app/resource_ids.h"
+
+#include <QWidget>
+#include <vector>
+
+namespace tavrel::app {
+
+namespace {
+
+struct AccessibleText {
+    QString objectName;
+    const char* name;
+    const char* description;
+};
+
+std::vector<AccessibleText> Texts()
+{
+    return {
+        {"mainWindow", "Tavrel", "The examination: the dialog with its diagram and the evidence"},
+        {"mainDialog", "Examination", "The diagram, the finding lists and the results"},
+        {ControlObjectName(kLoadButton), "Load",
+            "Choose a knowledge base file and draw its diagram"},
+        {ControlObjectName(kDiagnosisButton), "Diagnosis",
+            "Localise the lesion from the listed normal and abnormal muscles"},
+        {ControlObjectName(kDeleteButton), "Delete",
+            "Remove the selected entry of the list the radio buttons choose"},
+        {ControlObjectName(kClearButton), "Clear", "Empty both finding lists"},
+        {ControlObjectName(kNormalList), "Normal muscles",
+            "The muscles found normal, in the order they were added"},
+        {ControlObjectName(kAbnormalList), "Abnormal muscles",
+            "The muscles found abnormal, in the order they were added"},
+        {ControlObjectName(kNormalRadio), "Normal Muscle",
+            "Muscles picked in the diagram go to the normal list"},
+        {ControlObjectName(kAbnormalRadio), "Abnormal Muscle",
+            "Muscles picked in the diagram go to the abnormal list"},
+        {ControlObjectName(kImpressionText), "IMPRESSION",
+            "The sites the findings implicate, from the last Diagnosis"},
+        {ControlObjectName(kOthersText), "Other possibilities",
+            "The further sites the findings leave open, from the last Diagnosis"},
+        {"needleEmgGroup", "Needle EMG", "The finding lists and the buttons that change them"},
+        {"impressionGroup", "IMPRESSION", "The impression of the last Diagnosis"},
+        {"otherPossibilitiesGroup", "Other possibilities",
+            "The other possibilities of the last Diagnosis"},
+        {"loadWarnings", "Load warnings", "Show what the last load of a knowledge base warned of"},
+        {"evidencePanel", "Evidence",
+            "The localisation on the nerve tree, its reasons and the evidence for it"},
+        {"evidenceLines", "Evidence lines",
+            "Choose a line that names a muscle to mark the muscle in the diagram"},
+        {"evidenceDock", "Evidence panel", "The evidence of the last Diagnosis beside the dialog"},
+        {"loadWarningsList", "Load warnings", "The warnings of the last load, each with its line"},
+    };
+}
+
+} // namespace
+
+void DescribeForAccessibility(QWidget& root)
+{
+    for (const AccessibleText& text : Texts()) {
+        QWidget* widget = root.objectName() == text.objectName
+            ? &root
+            : root.findChild<QWidget*>(text.objectName);
+        if (widget == nullptr)
+            continue;
+        widget->setAccessibleName(QString::fromUtf8(text.name));
+        widget->setAccessibleDescription(QString::fromUtf8(text.description));
+    }
+}
+
+} // namespace tavrel::app

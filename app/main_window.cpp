@@ -7,7 +7,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QLabel>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStyle>
 #include <algorithm>
 
@@ -29,6 +31,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(dialog_->windowTitle());
     setWindowIcon(dialog_->windowIcon());
     CreateEvidenceDock();
+    CreateStatusLine();
     BindEvidenceAction();
     evidencePlace_ = ReadPanelPlace(QSettings(), kEvidenceGroup);
     PlaceEvidenceDock();
@@ -46,6 +49,29 @@ void MainWindow::CreateEvidenceDock()
     EvidencePanel* panel = dialog_->Evidence();
     evidenceDock_->setWidget(panel);
     panel->show();
+}
+
+void MainWindow::CreateStatusLine()
+{
+    statusBar()->setObjectName("statusLine");
+    knowledgeBaseLabel_ = new QLabel(this);
+    knowledgeBaseLabel_->setObjectName("knowledgeBaseLabel");
+    statusBar()->addPermanentWidget(knowledgeBaseLabel_);
+    ShowKnowledgeBase({}, {});
+    connect(dialog_, &MainDialog::knowledgeBaseShown, this, &MainWindow::ShowKnowledgeBase);
+    connect(dialog_, &MainDialog::statusMessage, statusBar(), [this](const QString& message) {
+        if (message.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(message);
+    });
+}
+
+void MainWindow::ShowKnowledgeBase(const QString& fileName, const QString& path)
+{
+    knowledgeBaseLabel_->setText(
+        fileName.isEmpty() ? QStringLiteral("No knowledge base loaded") : fileName);
+    knowledgeBaseLabel_->setToolTip(path);
 }
 
 void MainWindow::BindEvidenceAction()
@@ -101,6 +127,8 @@ QSize MainWindow::SizeForScreen() const
     QSize wanted = dialog_->sizeHint();
     if (evidencePlace_.shown)
         wanted.rwidth() += evidencePlace_.width + SeparatorWidth();
+    // The status line goes below the dialog, which keeps its template's height.
+    wanted.rheight() += statusBar()->sizeHint().height();
     return FitToScreen(wanted, minimumSizeHint(), screen());
 }
 

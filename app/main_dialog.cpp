@@ -513,7 +513,7 @@ void MainDialog::WarnOfMusclesTheTableLacks()
     if (lacking.empty())
         return;
     ReportError(PrintableText("The loaded knowledge base has no muscle named " + NameList(lacking)
-        + "; these names are kept in the lists (Ctrl+Z undoes the changes made before)."));
+        + "; these names are kept in the lists."));
 }
 
 void MainDialog::mouseDoubleClickEvent(QMouseEvent* event)

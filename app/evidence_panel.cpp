@@ -40,11 +40,10 @@ QString Swatch(Colour colour, const QString& mark)
 // without colour.
 QString OverlayLegend()
 {
-    return QStringLiteral("On the diagram: %1 normal, %2 abnormal, %3 in both lists; "
-                          "%4 the first candidate group; %5 a nerve's lesion level, between the "
-                          "two muscles that bound it.")
+    return QStringLiteral("On the diagram: %1 normal, %2 abnormal; %3 the first candidate "
+                          "group; %4 a nerve's lesion level, between the two muscles that bound "
+                          "it.")
         .arg(Swatch(normalFindingColour, "N frame"), Swatch(abnormalFindingColour, "A frame"),
-            Swatch(conflictingFindingColour, "N A frame"),
             Swatch(outlinedStructureColour, "outline"), Swatch(lesionLevelColour, "| cut"));
 }
 

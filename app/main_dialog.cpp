@@ -137,6 +137,13 @@ QString WhatTheEntryDid(const AddedFinding& added, const std::string& muscle)
     return {};
 }
 
+QString WhatTheListsHold(const Findings& findings)
+{
+    return QString("The finding lists hold %1 normal and %2 abnormal muscles.")
+        .arg(findings.normal.size())
+        .arg(findings.abnormal.size());
+}
+
 std::string NameList(const std::vector<std::string>& names)
 {
     std::string joined;
@@ -432,10 +439,7 @@ bool MainDialog::HasFindings() const
 bool MainDialog::ConfirmDiscardFindings(const QString& question)
 {
     QMessageBox ask(QMessageBox::Question, kCaption,
-        QString("The finding lists hold %1 normal and %2 abnormal muscles. %3")
-            .arg(model_.CurrentFindings().normal.size())
-            .arg(model_.CurrentFindings().abnormal.size())
-            .arg(question),
+        WhatTheListsHold(model_.CurrentFindings()) + ' ' + question,
         QMessageBox::Discard | QMessageBox::Cancel, this);
     ask.setObjectName("discardFindingsBox");
     ask.setDefaultButton(QMessageBox::Cancel);
@@ -446,10 +450,7 @@ bool MainDialog::ConfirmDiscardFindings(const QString& question)
 bool MainDialog::ConfirmClosing()
 {
     QMessageBox ask(QMessageBox::Question, kCaption,
-        QString("The finding lists hold %1 normal and %2 abnormal muscles. Close the window and "
-                "discard them?")
-            .arg(model_.CurrentFindings().normal.size())
-            .arg(model_.CurrentFindings().abnormal.size()),
+        WhatTheListsHold(model_.CurrentFindings()) + " Close the window and discard them?",
         QMessageBox::Discard | QMessageBox::Cancel, this);
     ask.setObjectName("discardFindingsBox");
     QPushButton* save = ask.addButton("Save findings…", QMessageBox::AcceptRole);

@@ -1,5 +1,9 @@
 #include "app/evidence_panel.h"
 
+#include "render/findings_overlay.h"
+
+#include <QColor>
+#include <QLabel>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -26,6 +30,33 @@ void MakeHeading(QListWidgetItem& item)
     item.setFlags(Qt::ItemIsEnabled);
 }
 
+QString Swatch(Colour colour, const QString& mark)
+{
+    return QStringLiteral("<span style=\"color:%1\"><b>%2</b></span>")
+        .arg(QColor(colour.red, colour.green, colour.blue).name(), mark);
+}
+
+// What the marks over the diagram mean, in the colours they are drawn in; each also reads
+// without colour.
+QString OverlayLegend()
+{
+    return QStringLiteral("On the diagram: %1 normal, %2 abnormal; %3 the first candidate "
+                          "group; %4 a nerve's lesion level, between the two muscles that bound "
+                          "it.")
+        .arg(Swatch(normalFindingColour, "N frame"), Swatch(abnormalFindingColour, "A frame"),
+            Swatch(outlinedStructureColour, "outline"), Swatch(lesionLevelColour, "| cut"));
+}
+
+QLabel* MakeLegend(QWidget* parent)
+{
+    auto* legend = new QLabel(OverlayLegend(), parent);
+    legend->setObjectName("overlayLegend");
+    legend->setTextFormat(Qt::RichText);
+    legend->setWordWrap(true);
+    legend->setContentsMargins(4, 2, 4, 2);
+    return legend;
+}
+
 } // namespace
 
 EvidencePanel::EvidencePanel(QWidget* parent)
@@ -42,6 +73,8 @@ EvidencePanel::EvidencePanel(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lines_);
+    legend_ = MakeLegend(this);
+    layout->addWidget(legend_);
     connect(lines_, &QListWidget::itemActivated, this, &EvidencePanel::OnItemChosen);
     connect(lines_, &QListWidget::itemClicked, this, &EvidencePanel::OnItemChosen);
     Clear();

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
 class QListWidget;
 class QListWidgetItem;
 
@@ -14,7 +15,8 @@ namespace tavrel::app {
 /// controls keep their places. It leads with where the findings place the lesion and why, and
 /// the warnings that set the IMPRESSION against it; then the candidates, what rules others out,
 /// what cannot be told apart and the next muscles to sample. Choosing a next muscle asks for its
-/// cell to be selected on the diagram.
+/// cell to be selected on the diagram. Below the lines a legend says what the diagram's marks
+/// mean.
 class EvidencePanel : public QWidget {
     Q_OBJECT
 public:
@@ -42,6 +44,7 @@ private:
     void OnItemChosen(QListWidgetItem* item);
 
     QListWidget* lines_ = nullptr;
+    QLabel* legend_ = nullptr;
 };
 
 } // namespace tavrel::app

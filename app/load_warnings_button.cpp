@@ -45,7 +45,9 @@ void LoadWarningsButton::ShowList()
 
     auto* messages = new QPlainTextEdit(warnings_.join('\n'), list_);
     messages->setReadOnly(true);
-    messages->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A long message wraps at the window's width rather than running off its edge.
+    messages->setObjectName("loadWarningsText");
+    messages->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, list_);
     connect(buttons, &QDialogButtonBox::rejected, list_, &QDialog::reject);
 

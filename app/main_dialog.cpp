@@ -6,6 +6,7 @@
 #include "app/diagram_frame.h"
 #include "app/evidence_panel.h"
 #include "app/group_frame.h"
+#include "app/help_window.h"
 #include "app/load_warnings_button.h"
 #include "app/printable_text.h"
 #include "app/resource_ids.h"
@@ -19,6 +20,7 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -107,6 +109,48 @@ QAbstractButton* PressableButton(QWidget* widget)
     if (auto* push = qobject_cast<QPushButton*>(widget))
         return push;
     return qobject_cast<QToolButton*>(widget);
+}
+
+QString ListWord(FindingList list)
+{
+    switch (list) {
+    case FindingList::normal:
+        return QStringLiteral("normal");
+    case FindingList::abnormal:
+        return QStringLiteral("abnormal");
+    }
+    return {};
+}
+
+// The status line after a double-click: silent when the muscle was simply added.
+QString WhatTheEntryDid(const AddedFinding& added, const std::string& muscle)
+{
+    const QString name = QString::fromStdString(muscle);
+    switch (added.outcome) {
+    case AddOutcome::added:
+        return {};
+    case AddOutcome::alreadyListed:
+        return QStringLiteral("%1 is already listed as %2").arg(name, ListWord(added.list));
+    case AddOutcome::moved:
+        return QStringLiteral("%1 moved from %2 to %3")
+            .arg(name, ListWord(OtherList(added.list)), ListWord(added.list));
+    }
+    return {};
+}
+
+QString WhatTheListsHold(const Findings& findings)
+{
+    return QString("The finding lists hold %1 normal and %2 abnormal muscles.")
+        .arg(findings.normal.size())
+        .arg(findings.abnormal.size());
+}
+
+std::string NameList(const std::vector<std::string>& names)
+{
+    std::string joined;
+    for (const std::string& name : names)
+        joined.append(joined.empty() ? "" : ", ").append(name);
+    return joined;
 }
 
 // How many of `entries` the list already shows in their places, from the first on.
@@ -240,6 +284,7 @@ void MainDialog::CreateWindowMenu()
     windowMenu_->setObjectName("windowMenu");
     windowMenu_->addAction("닫기(&C)", this, &QWidget::close);
     windowMenu_->addSeparator();
+    CreateEditMenu();
     overlayAction_ = windowMenu_->addAction("Show findings on the diagram");
     overlayAction_->setObjectName("overlayAction");
     overlayAction_->setCheckable(true);
@@ -253,11 +298,34 @@ void MainDialog::CreateWindowMenu()
     AddCommand("Save findings…", "saveFindingsAction", {}, &MainDialog::OnSaveFindings);
     AddCommand("Open findings…", "openFindingsAction", {}, &MainDialog::OnOpenFindings);
     windowMenu_->addSeparator();
+    CreateHelpItems();
+}
+
+void MainDialog::CreateEditMenu()
+{
+    QMenu* edit = windowMenu_->addMenu("&Edit");
+    edit->setObjectName("editMenu");
+    undoAction_ = edit->addAction("&Undo", this, &MainDialog::OnUndo);
+    undoAction_->setObjectName("undoAction");
+    undoAction_->setShortcut(Qt::CTRL | Qt::Key_Z);
+    redoAction_ = edit->addAction("&Redo", this, &MainDialog::OnRedo);
+    redoAction_->setObjectName("redoAction");
+    redoAction_->setShortcut(Qt::CTRL | Qt::SHIFT | Qt::Key_Z);
+    // Also while the menu is closed.
+    addAction(undoAction_);
+    addAction(redoAction_);
+    ShowHistory();
+}
+
+void MainDialog::CreateHelpItems()
+{
+    QAction* help = windowMenu_->addAction("&Help", this, &MainDialog::OnHelp);
+    help->setObjectName("helpAction");
+    help->setShortcut(QKeySequence::HelpContents);
+    addAction(help);
+    // The about box keeps its own item, the last one, as the system menu has it.
     QAction* about = windowMenu_->addAction(kAboutMenuText, this, &MainDialog::OnAbout);
     about->setObjectName("aboutAction");
-    about->setShortcut(QKeySequence::HelpContents);
-    // Also while the menu is closed.
-    addAction(about);
 }
 
 void MainDialog::CreateEvidencePanel()
@@ -309,6 +377,21 @@ void MainDialog::OnAbout()
     about.exec();
 }
 
+void MainDialog::OnHelp()
+{
+    ShowHelpWindow(this);
+}
+
+void MainDialog::OnUndo()
+{
+    model_.Undo();
+}
+
+void MainDialog::OnRedo()
+{
+    model_.Redo();
+}
+
 void MainDialog::contextMenuEvent(QContextMenuEvent* event)
 {
     windowMenu_->popup(event->globalPos());
@@ -345,7 +428,7 @@ void MainDialog::keyPressEvent(QKeyEvent* event)
 
 void MainDialog::closeEvent(QCloseEvent* event)
 {
-    if (HasFindings() && !ConfirmDiscardFindings("Close the window and discard them?")) {
+    if (HasFindings() && !ConfirmClosing()) {
         event->ignore();
         return;
     }
@@ -360,14 +443,29 @@ bool MainDialog::HasFindings() const
 bool MainDialog::ConfirmDiscardFindings(const QString& question)
 {
     QMessageBox ask(QMessageBox::Question, kCaption,
-        QString("The finding lists hold %1 normal and %2 abnormal muscles. %3")
-            .arg(model_.CurrentFindings().normal.size())
-            .arg(model_.CurrentFindings().abnormal.size())
-            .arg(question),
+        WhatTheListsHold(model_.CurrentFindings()) + ' ' + question,
         QMessageBox::Discard | QMessageBox::Cancel, this);
     ask.setObjectName("discardFindingsBox");
     ask.setDefaultButton(QMessageBox::Cancel);
     return ask.exec() == QMessageBox::Discard;
+}
+
+// Closing with findings: save them first, discard them, or stay.
+bool MainDialog::ConfirmClosing()
+{
+    QMessageBox ask(QMessageBox::Question, kCaption,
+        WhatTheListsHold(model_.CurrentFindings()) + " Close the window and discard them?",
+        QMessageBox::Discard | QMessageBox::Cancel, this);
+    ask.setObjectName("discardFindingsBox");
+    QPushButton* save = ask.addButton("Save findings…", QMessageBox::AcceptRole);
+    save->setObjectName("saveFindingsButton");
+    ask.setDefaultButton(QMessageBox::Cancel);
+    ask.exec();
+    if (ask.clickedButton() == save) {
+        const QString path = AskWhereToSaveFindings();
+        return !path.isEmpty() && SaveFindings(path);
+    }
+    return ask.standardButton(ask.clickedButton()) == QMessageBox::Discard;
 }
 
 void MainDialog::resizeEvent(QResizeEvent* event)
@@ -409,7 +507,18 @@ bool MainDialog::LoadKnowledgeBaseFile(const QString& path)
                         .arg(PrintableText(FormatError(*error))));
         return false;
     }
+    WarnOfMusclesTheTableLacks();
     return true;
+}
+
+// The lists stay as they were; the names this file has no record of count for nothing now.
+void MainDialog::WarnOfMusclesTheTableLacks()
+{
+    const std::vector<std::string> lacking = model_.ListedMusclesTheTableLacks();
+    if (lacking.empty())
+        return;
+    ReportError(PrintableText("The loaded knowledge base has no muscle named " + NameList(lacking)
+        + "; these names are kept in the lists."));
 }
 
 void MainDialog::mouseDoubleClickEvent(QMouseEvent* event)
@@ -424,7 +533,15 @@ void MainDialog::mouseDoubleClickEvent(QMouseEvent* event)
 void MainDialog::AddPickedMuscle(const QString& muscle)
 {
     if (const auto list = ChosenList())
-        model_.Add(*list, muscle.toStdString());
+        EnterMuscle(*list, muscle.toStdString());
+}
+
+void MainDialog::EnterMuscle(FindingList list, const std::string& muscle)
+{
+    const AddedFinding added = model_.AddOnce(list, muscle);
+    if (added.outcome == AddOutcome::alreadyListed)
+        ListWidget(added.list).setCurrentRow(static_cast<int>(added.index));
+    emit statusMessage(WhatTheEntryDid(added, muscle));
 }
 
 std::optional<FindingList> MainDialog::ChosenList() const
@@ -494,6 +611,7 @@ void MainDialog::OnExaminationChanged(ExaminationChange change)
         return;
     case ExaminationChange::findings:
         ShowFindings();
+        ShowHistory();
         return;
     case ExaminationChange::results:
         ShowResults();
@@ -513,6 +631,9 @@ void MainDialog::ShowKnowledgeBase()
     pictureFrame_->SelectMuscle({});
     ShowOverlay();
     pictureFrame_->update();
+    const QString path = QFile::decodeName(model_.KnowledgeBasePath().c_str());
+    emit knowledgeBaseShown(
+        QString::fromStdString(model_.Identity().fileName), QFileInfo(path).absoluteFilePath());
 }
 
 void MainDialog::ShowFindings()
@@ -525,18 +646,24 @@ void MainDialog::ShowFindings()
 
 void MainDialog::ShowResults()
 {
+    // No results: before the first Diagnosis, or after Clear or an opened file.
     const std::optional<DiagnosisResults>& results = model_.Results();
-    if (!results)
-        return;
-    impression_.text->setText(QString::fromStdString(results->impressionText));
-    others_.text->setText(QString::fromStdString(results->othersText));
-    ShowOutOfDate(impression_, results->outOfDate);
-    ShowOutOfDate(others_, results->outOfDate);
-    if (results->evidence)
+    const bool outOfDate = results && results->outOfDate;
+    impression_.text->setText(results ? QString::fromStdString(results->impressionText) : "");
+    others_.text->setText(results ? QString::fromStdString(results->othersText) : "");
+    ShowOutOfDate(impression_, outOfDate);
+    ShowOutOfDate(others_, outOfDate);
+    if (results && results->evidence)
         evidencePanel_->Show(results->evidence->words);
     else
         evidencePanel_->Clear();
     ShowOverlay();
+}
+
+void MainDialog::ShowHistory()
+{
+    undoAction_->setEnabled(model_.CanUndo());
+    redoAction_->setEnabled(model_.CanRedo());
 }
 
 void MainDialog::ShowOverlay()

@@ -24,8 +24,9 @@ struct Resizing;
 
 /// The main dialog, titled "Kestova", at the centre of the program's window (`MainWindow`): a
 /// face over one examination model. Its controls drive the model (a knowledge base on "Load",
-/// findings on double-clicks, "Delete" and "Clear", the Diagnosis) and its lists, texts, diagram
-/// and evidence show what the model holds.
+/// findings on double-clicks, "Delete" and "Clear", the Diagnosis, undo and redo) and its
+/// lists, texts, diagram and evidence show what the model holds. The lists keep each muscle at
+/// most once (`ExaminationModel::AddOnce`).
 class MainDialog : public QDialog {
     Q_OBJECT
 public:
@@ -44,8 +45,12 @@ public:
     /// The window menu's checkable "Show evidence" item (Ctrl+E), for that window to bind to
     /// the panel's visibility.
     QAction* EvidenceAction() const { return evidenceAction_; }
-    /// The dialog's window menu, also its context menu; it ends with the about item.
+    /// The dialog's window menu, also its context menu; it ends with the help and about items.
     QMenu* WindowMenu() const { return windowMenu_; }
+    /// "Undo" (Ctrl+Z) and "Redo" (Ctrl+Shift+Z) of the window menu's Edit submenu, enabled
+    /// while the model has a change of the lists to undo or redo.
+    QAction* UndoAction() const { return undoAction_; }
+    QAction* RedoAction() const { return redoAction_; }
     /// True while the results on screen were computed from other lists or another knowledge
     /// base than those now loaded.
     bool ResultsOutOfDate() const { return model_.ResultsOutOfDate(); }
@@ -57,13 +62,18 @@ public:
     /// Writes the two lists and the loaded knowledge base's identity as an examination file.
     bool SaveFindings(const QString& path);
     /// Replaces the lists with those of the examination file at `path`, warning when it was
-    /// saved with another knowledge base or names muscles the table lacks. A file that is not
-    /// an examination file is refused and the lists stay as they were.
+    /// saved with another knowledge base, names muscles the table lacks or lists a muscle more
+    /// than once (kept once). A file that is not an examination file is refused and the lists
+    /// stay as they were.
     bool OpenFindings(const QString& path);
 
 signals:
     /// Emitted with the text of every error box the dialog shows.
     void errorReported(const QString& message);
+    /// A short note for the window's status line, such as why a double-click added nothing.
+    void statusMessage(const QString& message);
+    /// Another knowledge base is loaded: its file name, and its path made absolute.
+    void knowledgeBaseShown(const QString& fileName, const QString& path);
 
 public slots:
     /// "Load": asks for a file, then loads it as `LoadKnowledgeBaseFile` does.
@@ -76,6 +86,11 @@ public slots:
     void OnClear();
     /// Shows the about box.
     void OnAbout();
+    /// F1: shows the short help on using the window.
+    void OnHelp();
+    /// Ctrl+Z and Ctrl+Shift+Z: undo or redo the last change of the lists.
+    void OnUndo();
+    void OnRedo();
     /// "Save report…": asks for a file, then saves as `SaveReport` does.
     void OnSaveReport();
     /// "Print…": prints the report on the printer the user chooses.
@@ -102,6 +117,8 @@ private:
     void CreateFindingControls();
     void CreateResultControls();
     void CreateWindowMenu();
+    void CreateEditMenu();
+    void CreateHelpItems();
     void CreateEvidencePanel();
     void CreateShortcuts();
     void AddCommand(const char* text, const char* name, const QKeySequence& shortcut,
@@ -113,14 +130,20 @@ private:
     std::optional<FindingList> ChosenList() const;
     QListWidget& ListWidget(FindingList list) const;
     void DeleteSelectedEntry(FindingList list);
+    void EnterMuscle(FindingList list, const std::string& muscle);
+    void WarnOfMusclesTheTableLacks();
     bool HasFindings() const;
     bool ConfirmDiscardFindings(const QString& question);
+    bool ConfirmClosing();
+    /// The file the user chooses to save the findings in; empty when they cancel.
+    QString AskWhereToSaveFindings();
     bool ResultsReady();
     ReportContent GatherReport() const;
     void OnExaminationChanged(ExaminationChange change);
     void ShowKnowledgeBase();
     void ShowFindings();
     void ShowResults();
+    void ShowHistory();
     void ShowOverlay();
 
     DialogBaseUnits units_;
@@ -142,6 +165,8 @@ private:
     QAction* overlayAction_ = nullptr;
     EvidencePanel* evidencePanel_ = nullptr;
     QAction* evidenceAction_ = nullptr;
+    QAction* undoAction_ = nullptr;
+    QAction* redoAction_ = nullptr;
 };
 
 } // namespace tavrel::app

@@ -8,7 +8,9 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
+#include <QLabel>
 #include <QSettings>
+#include <QStatusBar>
 #include <QStyle>
 #include <algorithm>
 
@@ -30,6 +32,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(dialog_->windowTitle());
     setWindowIcon(dialog_->windowIcon());
     CreateEvidenceDock();
+    CreateStatusLine();
     DescribeForAccessibility(*this);
     BindEvidenceAction();
     evidencePlace_ = ReadPanelPlace(QSettings(), kEvidenceGroup);
@@ -48,6 +51,29 @@ void MainWindow::CreateEvidenceDock()
     EvidencePanel* panel = dialog_->Evidence();
     evidenceDock_->setWidget(panel);
     panel->show();
+}
+
+void MainWindow::CreateStatusLine()
+{
+    statusBar()->setObjectName("statusLine");
+    knowledgeBaseLabel_ = new QLabel(this);
+    knowledgeBaseLabel_->setObjectName("knowledgeBaseLabel");
+    statusBar()->addPermanentWidget(knowledgeBaseLabel_);
+    ShowKnowledgeBase({}, {});
+    connect(dialog_, &MainDialog::knowledgeBaseShown, this, &MainWindow::ShowKnowledgeBase);
+    connect(dialog_, &MainDialog::statusMessage, statusBar(), [this](const QString& message) {
+        if (message.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(message);
+    });
+}
+
+void MainWindow::ShowKnowledgeBase(const QString& fileName, const QString& path)
+{
+    knowledgeBaseLabel_->setText(
+        fileName.isEmpty() ? QStringLiteral("No knowledge base loaded") : fileName);
+    knowledgeBaseLabel_->setToolTip(path);
 }
 
 void MainWindow::BindEvidenceAction()
@@ -103,6 +129,8 @@ QSize MainWindow::SizeForScreen() const
     QSize wanted = dialog_->sizeHint();
     if (evidencePlace_.shown)
         wanted.rwidth() += evidencePlace_.width + SeparatorWidth();
+    // The status line goes below the dialog, which keeps its template's height.
+    wanted.rheight() += statusBar()->sizeHint().height();
     return FitToScreen(wanted, minimumSizeHint(), screen());
 }
 

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 class QDockWidget;
+class QLabel;
 
 namespace tavrel::app {
 
@@ -15,6 +16,8 @@ class MainDialog;
 /// the panel stands (its side, whether it shows, its width) is kept in the user's settings from
 /// one run to the next. Closing the window closes the dialog first, which may ask to discard the
 /// findings; the dialog ending by itself (Enter, Escape, its Close item) closes the window.
+/// Its status line names the loaded knowledge base (the full path as its tooltip) and shows
+/// the dialog's short notes.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
@@ -23,12 +26,16 @@ public:
     MainDialog& Dialog() const { return *dialog_; }
     /// The dock that holds the dialog's evidence panel.
     QDockWidget& EvidenceDock() const { return *evidenceDock_; }
+    /// The status line's name of the loaded knowledge base.
+    QLabel& KnowledgeBaseLabel() const { return *knowledgeBaseLabel_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void CreateEvidenceDock();
+    void CreateStatusLine();
+    void ShowKnowledgeBase(const QString& fileName, const QString& path);
     void BindEvidenceAction();
     void PlaceEvidenceDock();
     int SeparatorWidth() const;
@@ -39,6 +46,7 @@ private:
 
     MainDialog* dialog_ = nullptr;
     QDockWidget* evidenceDock_ = nullptr;
+    QLabel* knowledgeBaseLabel_ = nullptr;
     /// As read at the start, then as the window closed; its width holds while the panel hides.
     PanelPlace evidencePlace_;
 };

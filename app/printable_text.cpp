@@ -34,6 +34,7 @@ bool IsPrintableCharacter(const QString& decoded)
 QString PrintableText(const std::string& bytes)
 {
     QString printable;
+    int escaped = 0;
     std::size_t at = 0;
     while (at < bytes.size()) {
         const auto lead = static_cast<unsigned char>(bytes[at]);
@@ -47,7 +48,10 @@ QString PrintableText(const std::string& bytes)
                 continue;
             }
         }
+        if (escaped == kMostEscapedBytes)
+            return printable + QStringLiteral("…");
         printable += QStringLiteral("\\x%1").arg(lead, 2, 16, QLatin1Char('0'));
+        ++escaped;
         ++at;
     }
     return printable;

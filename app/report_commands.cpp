@@ -42,6 +42,16 @@ QString AskForFile(QWidget* parent, const char* title, QFileDialog::AcceptMode m
     return chooser.selectedFiles().constFirst();
 }
 
+std::string RepeatsWarning(const std::vector<std::string>& repeated)
+{
+    std::string warning = "The file lists ";
+    for (std::size_t i = 0; i < repeated.size(); ++i)
+        warning.append(i == 0 ? "" : ", ").append(repeated[i]);
+    return warning
+        + " more than once; the lists keep each muscle once (abnormal for a muscle listed as "
+          "both).";
+}
+
 } // namespace
 
 bool MainDialog::ResultsReady()
@@ -120,24 +130,35 @@ bool MainDialog::SaveFindings(const QString& path)
     return true;
 }
 
+QString MainDialog::AskWhereToSaveFindings()
+{
+    return AskForFile(
+        this, "Save findings", QFileDialog::AcceptSave, {"Findings (*.json)"}, "json");
+}
+
 void MainDialog::OnSaveFindings()
 {
-    const QString path
-        = AskForFile(this, "Save findings", QFileDialog::AcceptSave, {"Findings (*.json)"}, "json");
+    const QString path = AskWhereToSaveFindings();
     if (!path.isEmpty())
         SaveFindings(path);
 }
 
 bool MainDialog::OpenFindings(const QString& path)
 {
-    const OpenedFindings opened = model_.OpenFindings(LocalPath(path));
+    // The window keeps each muscle once, also from a file saved with repeats.
+    const OpenedFindings opened = model_.OpenFindings(LocalPath(path), Repeats::dropped);
     if (opened.refusal) {
         ReportError(QString("The findings were not opened; the lists are as they were.\n\n%1")
                         .arg(PrintableText(FormatError(*opened.refusal))));
         return false;
     }
+    QStringList warnings;
     if (!opened.mismatchWarning.empty())
-        ReportError(PrintableText(opened.mismatchWarning));
+        warnings << PrintableText(opened.mismatchWarning);
+    if (!opened.droppedRepeats.empty())
+        warnings << PrintableText(RepeatsWarning(opened.droppedRepeats));
+    if (!warnings.isEmpty())
+        ReportError(warnings.join("\n\n"));
     return true;
 }
 

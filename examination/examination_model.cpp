@@ -51,6 +51,19 @@ void ExaminationModel::Add(FindingList list, std::string muscle)
     ChangeFindings(std::move(changed));
 }
 
+AddedFinding ExaminationModel::AddOnce(FindingList list, const std::string& muscle)
+{
+    if (const auto index = EntryOf(findings_.List(list), muscle))
+        return {AddOutcome::alreadyListed, list, *index};
+    const std::size_t end = findings_.List(list).size();
+    if (const auto index = EntryOf(findings_.List(OtherList(list)), muscle)) {
+        Move(OtherList(list), *index);
+        return {AddOutcome::moved, list, end};
+    }
+    Add(list, muscle);
+    return {AddOutcome::added, list, end};
+}
+
 bool ExaminationModel::Move(FindingList list, std::size_t index)
 {
     if (index >= findings_.List(list).size())
@@ -77,25 +90,42 @@ bool ExaminationModel::Remove(FindingList list, std::size_t index)
 
 void ExaminationModel::Clear()
 {
-    // Clearing empty lists leaves nothing to undo, but still says the results are stale, as
-    // the Clear button always has.
-    if (findings_.IsEmpty()) {
+    // Clearing empty lists leaves nothing to undo, but still starts afresh: the texts of the
+    // last examination go.
+    const bool hadResults = DropResults();
+    if (findings_.IsEmpty())
         Notify(ExaminationChange::findings);
-        ResultsNoLongerHold();
-        return;
-    }
-    ChangeFindings({});
+    else
+        ChangeFindings({});
+    if (hadResults)
+        Notify(ExaminationChange::results);
 }
 
-OpenedFindings ExaminationModel::OpenFindings(const std::string& path)
+OpenedFindings ExaminationModel::OpenFindings(const std::string& path, Repeats repeats)
 {
     ExaminationFile examination;
     if (auto error = ReadExaminationFile(examination, path))
-        return {std::move(error), {}};
-    ChangeFindings(FindingsOf(examination.normalMuscles, examination.abnormalMuscles));
+        return {std::move(error), {}, {}};
+    Findings opened = FindingsOf(examination.normalMuscles, examination.abnormalMuscles);
+    std::vector<std::string> dropped;
+    if (repeats == Repeats::dropped) {
+        dropped = RepeatedMuscles(opened);
+        opened = EachMuscleOnce(opened);
+    }
+    const bool hadResults = DropResults();
+    ChangeFindings(std::move(opened));
+    if (hadResults)
+        Notify(ExaminationChange::results);
     const ExaminationMismatch mismatch
         = CheckExamination(examination, identity_.fingerprint, table_);
-    return {std::nullopt, MismatchWarning(examination, mismatch)};
+    return {std::nullopt, MismatchWarning(examination, mismatch), std::move(dropped)};
+}
+
+std::vector<std::string> ExaminationModel::ListedMusclesTheTableLacks() const
+{
+    const ExaminationFile listed{identity_.fileName, identity_.fingerprint,
+        MuscleNames(findings_.normal), MuscleNames(findings_.abnormal)};
+    return CheckExamination(listed, identity_.fingerprint, table_).unknownMuscles;
 }
 
 std::optional<Diagnostic> ExaminationModel::SaveFindings(const std::string& path) const
@@ -172,6 +202,11 @@ void ExaminationModel::ResultsNoLongerHold()
     results_->evidence.reset();
     results_->outOfDate = true;
     Notify(ExaminationChange::results);
+}
+
+bool ExaminationModel::DropResults()
+{
+    return std::exchange(results_, std::nullopt).has_value();
 }
 
 void ExaminationModel::Notify(ExaminationChange change) const

@@ -37,6 +37,26 @@ struct OpenedFindings {
     /// The warning to show when the lists were saved with another knowledge base or name
     /// muscles the table lacks (`MismatchWarning`); empty otherwise.
     std::string mismatchWarning;
+    /// The muscles the file lists more than once, each named once, when they were kept once.
+    std::vector<std::string> droppedRepeats;
+};
+
+/// Whether a list may hold a muscle again: as entered (the engine counts each entry), or each
+/// muscle at most once across both lists, as the window keeps them.
+enum class Repeats { kept, dropped };
+
+/// What `AddOnce` did.
+enum class AddOutcome {
+    added, ///< the muscle was not listed; it is now at the end of the list
+    alreadyListed, ///< the muscle was in that list already; nothing changed
+    moved, ///< the muscle was in the other list; its entry moved to the end of this one
+};
+
+/// The outcome of `AddOnce` and where the muscle's entry now stands.
+struct AddedFinding {
+    AddOutcome outcome;
+    FindingList list;
+    std::size_t index;
 };
 
 /// One examination: the loaded knowledge base and its diagram, the two finding lists with their
@@ -60,18 +80,26 @@ public:
     const std::vector<Diagnostic>& LoadWarnings() const { return loadWarnings_; }
     /// The path the knowledge base was loaded from, as given to `Load`.
     const std::string& KnowledgeBasePath() const { return path_; }
+    /// The listed muscles the loaded table has no record of, each once, normal list first.
+    std::vector<std::string> ListedMusclesTheTableLacks() const;
 
     /// Adds `muscle` at the end of `list`.
     void Add(FindingList list, std::string muscle);
+    /// Adds `muscle` at the end of `list` unless it is listed already: listed in `list`, it
+    /// stays where it is and nothing changes; listed in the other list, its entry moves here.
+    /// So each muscle is entered at most once across both lists.
+    AddedFinding AddOnce(FindingList list, const std::string& muscle);
     /// Moves the entry at `index` of `list` to the end of the other list; false when there is
     /// no such entry.
     bool Move(FindingList list, std::size_t index);
     /// Removes the entry at `index` of `list`; false when there is no such entry.
     bool Remove(FindingList list, std::size_t index);
-    /// Empties both lists. The results go out of date even when the lists were empty already.
+    /// Empties both lists and forgets the results, even when the lists were empty already: a
+    /// new examination starts.
     void Clear();
-    /// Replaces the lists with those of the examination file at `path`.
-    OpenedFindings OpenFindings(const std::string& path);
+    /// Replaces the lists with those of the examination file at `path` and forgets the
+    /// results. With `Repeats::dropped` each muscle is kept once (`EachMuscleOnce`).
+    OpenedFindings OpenFindings(const std::string& path, Repeats repeats = Repeats::kept);
     /// Writes the lists with the knowledge base's identity as an examination file.
     std::optional<Diagnostic> SaveFindings(const std::string& path) const;
 
@@ -109,6 +137,8 @@ private:
     /// Takes the lists the history gave back, if any; true when it gave some.
     bool Restore(std::optional<Findings> restored);
     void ResultsNoLongerHold();
+    /// Forgets the results without telling; true when there were some to forget.
+    bool DropResults();
     void Notify(ExaminationChange change) const;
 
     InnervationTable table_;

@@ -1,5 +1,9 @@
 #include "examination/findings.h"
 
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
 namespace tavrel {
 
 namespace {
@@ -61,6 +65,49 @@ Findings FindingsOf(
     const std::vector<std::string>& normal, const std::vector<std::string>& abnormal)
 {
     return {ListOf(normal), ListOf(abnormal)};
+}
+
+std::optional<std::size_t> EntryOf(
+    const std::vector<NeedleFinding>& list, const std::string& muscle)
+{
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i].muscle == muscle)
+            return i;
+    }
+    return std::nullopt;
+}
+
+Findings EachMuscleOnce(const Findings& findings)
+{
+    Findings once;
+    std::unordered_set<std::string> kept;
+    for (const NeedleFinding& finding : findings.abnormal) {
+        if (kept.insert(finding.muscle).second)
+            once.abnormal.push_back(finding);
+    }
+    for (const NeedleFinding& finding : findings.normal) {
+        if (kept.insert(finding.muscle).second)
+            once.normal.push_back(finding);
+    }
+    return once;
+}
+
+std::vector<std::string> RepeatedMuscles(const Findings& findings)
+{
+    std::unordered_map<std::string, int> entries;
+    for (const auto* list : {&findings.normal, &findings.abnormal}) {
+        for (const NeedleFinding& finding : *list)
+            ++entries[finding.muscle];
+    }
+    std::vector<std::string> repeated;
+    for (const auto* list : {&findings.normal, &findings.abnormal}) {
+        for (const NeedleFinding& finding : *list) {
+            // Named at its first entry; the count drops so that it is named once.
+            if (std::exchange(entries[finding.muscle], 0) > 1)
+                repeated.push_back(finding.muscle);
+        }
+    }
+    return repeated;
 }
 
 } // namespace tavrel

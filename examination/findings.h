@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,5 +38,17 @@ std::vector<std::string> MuscleNames(const std::vector<NeedleFinding>& list);
 /// Findings with the muscles `normal` and `abnormal`, in that order.
 Findings FindingsOf(
     const std::vector<std::string>& normal, const std::vector<std::string>& abnormal);
+
+/// The position of `muscle`'s first entry in `list`; nothing when it is not listed.
+std::optional<std::size_t> EntryOf(
+    const std::vector<NeedleFinding>& list, const std::string& muscle);
+
+/// The lists with each muscle at most once: its first entry stays. A muscle in both lists stays
+/// abnormal only, so that an abnormal finding is never the one dropped.
+Findings EachMuscleOnce(const Findings& findings);
+
+/// The muscles entered more than once across both lists, each named once, in list order
+/// (normal first).
+std::vector<std::string> RepeatedMuscles(const Findings& findings);
 
 } // namespace tavrel

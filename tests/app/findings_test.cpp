@@ -43,7 +43,7 @@ private slots:
     void loadButtonAsksForAFile_data();
     void loadButtonAsksForAFile();
     void damagedHeaderLoadsWithWarnings();
-    void clearEmptiesBothListsAndKeepsTheTexts();
+    void clearEmptiesBothListsAndTheTexts();
     void diagnosisShowsTheTexts_data();
     void diagnosisShowsTheTexts();
     void secondLoadReplacesTheDiagramAndKeepsTheFindings();
@@ -113,11 +113,10 @@ void FindingsTest::doubleClickAddsTheMuscleNearIt()
 void FindingsTest::doubleClickGoesToTheChosenList()
 {
     LoadedDialog window;
-    PickMuscles(window.dialog, kNormalRadio, {"DELTOID", "DELTOID", "TRICEPS", "DELTOID"});
-    PickMuscles(window.dialog, kAbnormalRadio, {"DELTOID", "BRACHIALIS"});
-    QCOMPARE(Entries(window.List(kNormalList)),
-        QStringList({"DELTOID", "DELTOID", "TRICEPS", "DELTOID"}));
-    QCOMPARE(Entries(window.List(kAbnormalList)), QStringList({"DELTOID", "BRACHIALIS"}));
+    PickMuscles(window.dialog, kNormalRadio, {"DELTOID", "TRICEPS", "BICEPS"});
+    PickMuscles(window.dialog, kAbnormalRadio, {"BRACHIALIS"});
+    QCOMPARE(Entries(window.List(kNormalList)), QStringList({"DELTOID", "TRICEPS", "BICEPS"}));
+    QCOMPARE(Entries(window.List(kAbnormalList)), QStringList({"BRACHIALIS"}));
 }
 
 void FindingsTest::deleteFollowsTheRadioButtons()
@@ -155,7 +154,7 @@ void FindingsTest::deleteTakesOnlyTheChosenEntry()
 {
     QFETCH(bool, byKey);
     LoadedDialog window;
-    PickMuscles(window.dialog, kAbnormalRadio, {"TRICEPS"});
+    PickMuscles(window.dialog, kAbnormalRadio, {"BRACHIALIS"});
     PickMuscles(window.dialog, kNormalRadio, {"DELTOID", "BICEPS", "TRICEPS"});
     // The key acts on the list that has the focus, even when the radio buttons choose the other.
     if (byKey)
@@ -174,7 +173,7 @@ void FindingsTest::deleteTakesOnlyTheChosenEntry()
     }
     QCOMPARE(Entries(list), QStringList({"BICEPS", "TRICEPS"}));
     QVERIFY(list.selectedItems().isEmpty());
-    QCOMPARE(Entries(window.List(kAbnormalList)), QStringList{"TRICEPS"});
+    QCOMPARE(Entries(window.List(kAbnormalList)), QStringList{"BRACHIALIS"});
 }
 
 void FindingsTest::newEntriesKeepTheSelection()
@@ -187,17 +186,16 @@ void FindingsTest::newEntriesKeepTheSelection()
 
     // Entries added to either list leave the chosen entry chosen: Delete still takes it.
     PickMuscles(window.dialog, kAbnormalRadio, {"TRICEPS"});
-    PickMuscles(window.dialog, kNormalRadio, {"TRICEPS"});
+    PickMuscles(window.dialog, kNormalRadio, {"BRACHIALIS"});
     QCOMPARE(list.selectedItems().size(), 1);
     window.Click(kDeleteButton);
-    QCOMPARE(Entries(list), QStringList({"BICEPS", "TRICEPS"}));
+    QCOMPARE(Entries(list), QStringList({"BICEPS", "BRACHIALIS"}));
     QCOMPARE(Entries(window.List(kAbnormalList)), QStringList{"TRICEPS"});
 }
 
 void FindingsTest::resultsGoOutOfDate_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::newRow("Clear") << "clear";
     QTest::newRow("Delete") << "delete";
     QTest::newRow("a new finding") << "pick";
     QTest::newRow("Load") << "load";
@@ -216,8 +214,6 @@ void FindingsTest::resultsGoOutOfDate()
         = Control<QLabel>(window.dialog, kImpressionText)->palette().color(QPalette::WindowText);
     QVERIFY(!window.dialog.ResultsOutOfDate());
 
-    if (change == "clear")
-        window.Click(kClearButton);
     if (change == "delete") {
         window.List(kAbnormalList).setCurrentRow(0);
         window.Click(kDeleteButton);
@@ -345,7 +341,7 @@ void FindingsTest::damagedHeaderLoadsWithWarnings()
     QVERIFY(!warnings->isVisible());
 }
 
-void FindingsTest::clearEmptiesBothListsAndKeepsTheTexts()
+void FindingsTest::clearEmptiesBothListsAndTheTexts()
 {
     LoadedDialog window;
     PickMuscles(window.dialog, kAbnormalRadio, {"DELTOID", "BICEPS"});
@@ -357,7 +353,10 @@ void FindingsTest::clearEmptiesBothListsAndKeepsTheTexts()
     window.Click(kClearButton);
     QCOMPARE(window.List(kNormalList).count(), 0);
     QCOMPARE(window.List(kAbnormalList).count(), 0);
-    QCOMPARE(window.Text(kImpressionText), impression);
+    // A new examination starts: the last one's texts go with its lists.
+    QCOMPARE(window.Text(kImpressionText), QString());
+    QCOMPARE(window.Text(kOthersText), QString());
+    QVERIFY(!window.dialog.ResultsOutOfDate());
     QVERIFY(Control<QRadioButton>(window.dialog, kNormalRadio)->isChecked());
 }
 

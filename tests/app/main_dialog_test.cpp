@@ -23,9 +23,8 @@ private slots:
     void tabOrderFollowsTheTemplate();
     void startsEmptyWithNormalChosenAndFocusOnLoad();
     void noPushButtonIsADefault();
-    void contextMenuEndsWithTheAboutItem();
-    void aboutBoxOpens_data();
-    void aboutBoxOpens();
+    void contextMenuEndsWithTheHelpAndAboutItems();
+    void aboutBoxOpensFromItsItem();
 };
 
 namespace {
@@ -108,25 +107,21 @@ void MainDialogTest::noPushButtonIsADefault()
     }
 }
 
-void MainDialogTest::contextMenuEndsWithTheAboutItem()
+void MainDialogTest::contextMenuEndsWithTheHelpAndAboutItems()
 {
     MainDialog dialog;
     const QList<QAction*> actions = dialog.WindowMenu()->actions();
-    QVERIFY(actions.size() >= 2);
-    QVERIFY(actions.at(actions.size() - 2)->isSeparator());
+    QVERIFY(actions.size() >= 3);
+    QVERIFY(actions.at(actions.size() - 3)->isSeparator());
+    QCOMPARE(actions.at(actions.size() - 2)->objectName(), QString("helpAction"));
+    QCOMPARE(actions.at(actions.size() - 2)->shortcut(), QKeySequence(Qt::Key_F1));
     QCOMPARE(actions.last()->text(), QString("Tavrel 정보(&A)..."));
+    QVERIFY(actions.last()->shortcut().isEmpty());
 }
 
-void MainDialogTest::aboutBoxOpens_data()
+// F1 opens the help; the about box has its own item, the window menu's last.
+void MainDialogTest::aboutBoxOpensFromItsItem()
 {
-    QTest::addColumn<bool>("byKey");
-    QTest::newRow("from the window menu") << false;
-    QTest::newRow("with F1") << true;
-}
-
-void MainDialogTest::aboutBoxOpens()
-{
-    QFETCH(bool, byKey);
     MainDialog dialog;
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -149,10 +144,7 @@ void MainDialogTest::aboutBoxOpens()
         size = about->size();
         ok->click();
     });
-    if (byKey)
-        QTest::keyClick(&dialog, Qt::Key_F1);
-    else
-        dialog.WindowMenu()->actions().last()->trigger();
+    dialog.WindowMenu()->actions().last()->trigger();
     QCOMPARE(caption, QString("Tavrel 정보"));
     QCOMPARE(version, QString("Tavrel, 버전 1.0"));
     QCOMPARE(okText, QString("확인"));

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTest>
 
 using namespace tavrel::app;
@@ -97,7 +98,10 @@ void MainWindowTest::placeIsRestoredFromTheSettings()
     QCOMPARE(dock.isVisible(), shown);
     QCOMPARE(EvidenceAction(window.dialog).isChecked(), shown);
     if (!shown) {
-        QCOMPARE(window.dialog.geometry(), window.window.rect());
+        // The dialog fills the window above its status line.
+        const QRect aboveTheStatusLine
+            = window.window.rect().adjusted(0, 0, 0, -window.window.statusBar()->height());
+        QCOMPARE(window.dialog.geometry(), aboveTheStatusLine);
         return;
     }
     QCOMPARE(dock.width(), width);

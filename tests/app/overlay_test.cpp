@@ -64,7 +64,7 @@ void OverlayTest::overlayMarksTheFindings_data()
     QTest::addColumn<QStringList>("abnormal");
     QTest::newRow("normal") << QStringList{"BICEPS"} << QStringList{};
     QTest::newRow("abnormal") << QStringList{} << QStringList{"TRICEPS"};
-    QTest::newRow("in both lists") << QStringList{"DELTOID"} << QStringList{"DELTOID"};
+    QTest::newRow("one in each list") << QStringList{"DELTOID"} << QStringList{"BICEPS"};
 }
 
 void OverlayTest::overlayMarksTheFindings()

@@ -143,7 +143,7 @@ void ReportTest::findingsRoundTrip()
 {
     LoadedDialog window;
     PickMuscles(window.dialog, kNormalRadio, {"TRICEPS", "DELTOID"});
-    PickMuscles(window.dialog, kAbnormalRadio, {"BICEPS", "DELTOID"});
+    PickMuscles(window.dialog, kAbnormalRadio, {"BICEPS", "BRACHIALIS"});
     QTemporaryDir dir;
     const QString path = dir.filePath("exam.json");
     QVERIFY(window.dialog.SaveFindings(path));
@@ -152,7 +152,7 @@ void ReportTest::findingsRoundTrip()
     QSignalSpy errors(&window.dialog, &MainDialog::errorReported);
     QVERIFY(window.dialog.OpenFindings(path));
     QCOMPARE(Entries(window.List(kNormalList)), (QStringList{"TRICEPS", "DELTOID"}));
-    QCOMPARE(Entries(window.List(kAbnormalList)), (QStringList{"BICEPS", "DELTOID"}));
+    QCOMPARE(Entries(window.List(kAbnormalList)), (QStringList{"BICEPS", "BRACHIALIS"}));
     QCOMPARE(errors.count(), 0);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDockWidget>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 
 using namespace tavrel::app;
@@ -58,9 +59,10 @@ void SmallScreenTest::windowWithThePanelStartsWithinTheScreen()
     const QDockWidget& dock = window.window.EvidenceDock();
     const int both = window.dialog.minimumSizeHint().width() + dock.minimumSizeHint().width();
     if (available.width() < both) {
-        // No room for the two: the dialog has the window to itself.
+        // No room for the two: the dialog has the window to itself, above the status line.
         QVERIFY(!dock.isVisible());
-        QCOMPARE(window.dialog.geometry(), window.window.rect());
+        QCOMPARE(window.dialog.geometry(),
+            window.window.rect().adjusted(0, 0, 0, -window.window.statusBar()->height()));
         return;
     }
     QVERIFY(dock.isVisible());

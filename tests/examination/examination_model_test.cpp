@@ -175,8 +175,6 @@ const StalingChange stalingChanges[] = {
         {ExaminationChange::findings, ExaminationChange::results}},
     {"remove", [](ExaminationModel& m) { m.Remove(FindingList::normal, 0); },
         {ExaminationChange::findings, ExaminationChange::results}},
-    {"clear", [](ExaminationModel& m) { m.Clear(); },
-        {ExaminationChange::findings, ExaminationChange::results}},
     {"undo", [](ExaminationModel& m) { m.Undo(); },
         {ExaminationChange::findings, ExaminationChange::results}},
     {"load", [](ExaminationModel& m) { m.Load(standardKb, smallFrame); },
@@ -208,17 +206,82 @@ TEST_P(ResultsGoOutOfDate, KeepingTheTextsAndDroppingTheEvidence)
 INSTANTIATE_TEST_SUITE_P(Changes, ResultsGoOutOfDate, ::testing::ValuesIn(stalingChanges),
     [](const auto& row) { return std::string(row.param.name); });
 
-TEST(ExaminationModel, ClearingEmptyListsPutsTheResultsOutOfDate)
+// Clear and an opened file start a new examination: the last one's texts go with its lists.
+struct FreshStart {
+    const char* name;
+    std::function<void(ExaminationModel&)> change;
+};
+
+const FreshStart freshStarts[] = {
+    {"clear", [](ExaminationModel& m) { m.Clear(); }},
+    {"open",
+        [](ExaminationModel& m) {
+            const std::string path = TempPath("fresh-start.json");
+            ExaminationModel empty;
+            ASSERT_FALSE(empty.Load(exampleKb, normalPictureFrame));
+            ASSERT_FALSE(empty.SaveFindings(path));
+            ASSERT_FALSE(m.OpenFindings(path).refusal);
+        }},
+};
+
+class ResultsAreForgotten : public ::testing::TestWithParam<FreshStart> { };
+
+TEST_P(ResultsAreForgotten, WithTheirTextsAndAreNotBroughtBackByUndo)
+{
+    ExaminationModel model = RadialExamination();
+    ASSERT_FALSE(model.Diagnose());
+    ChangeLog log(model);
+    GetParam().change(model);
+
+    EXPECT_FALSE(model.Results());
+    EXPECT_FALSE(model.ResultsOutOfDate());
+    EXPECT_TRUE(model.CurrentFindings().IsEmpty());
+    EXPECT_TRUE(model.Overlay().outlinedStructures.empty());
+    EXPECT_EQ(model.BuildReport("2026-01-01").impressionText, "");
+    EXPECT_EQ(log.changes, (std::vector{ExaminationChange::findings, ExaminationChange::results}));
+
+    ASSERT_TRUE(model.Undo());
+    EXPECT_EQ(model.CurrentFindings(), RadialExamination().CurrentFindings());
+    EXPECT_FALSE(model.Results());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, ResultsAreForgotten, ::testing::ValuesIn(freshStarts),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ExaminationModel, ClearingEmptyListsForgetsTheResultsAndRecordsNothing)
 {
     ExaminationModel model;
     ASSERT_FALSE(model.Load(exampleKb, normalPictureFrame));
     ASSERT_FALSE(model.Diagnose());
     ChangeLog log(model);
     model.Clear();
-    EXPECT_TRUE(model.ResultsOutOfDate());
-    EXPECT_FALSE(model.Results()->evidence);
+    EXPECT_FALSE(model.Results());
     EXPECT_FALSE(model.CanUndo());
     EXPECT_EQ(log.changes, (std::vector{ExaminationChange::findings, ExaminationChange::results}));
+}
+
+TEST(ExaminationModel, AnotherKnowledgeBaseNamesTheListedMusclesItLacksAndKeepsTheHistory)
+{
+    ExaminationModel model;
+    ASSERT_FALSE(model.Load(standardKb, normalPictureFrame));
+    model.Add(FindingList::normal, "DELTOID");
+    model.Add(FindingList::normal, "FIRST DORSAL INTEROSSEOUS");
+    model.Add(FindingList::abnormal, "BICEPS");
+    model.Add(FindingList::abnormal, "PRONATOR QUADRATUS");
+    model.Add(FindingList::abnormal, "FIRST DORSAL INTEROSSEOUS");
+    EXPECT_TRUE(model.ListedMusclesTheTableLacks().empty());
+    const Findings listed = model.CurrentFindings();
+
+    ASSERT_FALSE(model.Load(exampleKb, normalPictureFrame));
+    EXPECT_EQ(model.CurrentFindings(), listed);
+    EXPECT_EQ(model.ListedMusclesTheTableLacks(),
+        (std::vector<std::string>{"FIRST DORSAL INTEROSSEOUS", "PRONATOR QUADRATUS"}));
+    // The changes made under the first file undo and redo under the second.
+    ASSERT_TRUE(model.Undo());
+    EXPECT_EQ(MuscleNames(model.CurrentFindings().abnormal),
+        (std::vector<std::string>{"BICEPS", "PRONATOR QUADRATUS"}));
+    ASSERT_TRUE(model.Redo());
+    EXPECT_EQ(model.CurrentFindings(), listed);
 }
 
 TEST(ExaminationModel, ChangesBeforeTheFirstDiagnosisReportNoResults)

@@ -50,6 +50,11 @@ std::vector<AccessibleText> Texts()
             "Choose a line that names a muscle to mark the muscle in the diagram"},
         {"evidenceDock", "Evidence panel", "The evidence of the last Diagnosis beside the dialog"},
         {"loadWarningsList", "Load warnings", "The warnings of the last load, each with its line"},
+        {"overlayLegend", "Legend",
+            "What the marks on the diagram mean: normal and abnormal frames, the outline and the "
+            "cut"},
+        {"statusLine", "Status", "What the last change of the lists did, and the loaded file"},
+        {"knowledgeBaseLabel", "Knowledge base", "The loaded knowledge base's file name"},
     };
 }
 

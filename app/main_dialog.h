@@ -76,6 +76,9 @@ signals:
     void knowledgeBaseShown(const QString& fileName, const QString& path);
 
 public slots:
+    /// Adds a muscle to the chosen list, at most once: picked in the diagram by double-click or
+    /// by Space, or typed in the keyboard entry field.
+    void AddPickedMuscle(const QString& muscle);
     /// "Load": asks for a file, then loads it as `LoadKnowledgeBaseFile` does.
     void OnLoad();
     /// "Diagnosis": localises the lesion from the two finding lists and shows the texts.
@@ -111,8 +114,6 @@ protected:
     virtual void ReportError(const QString& message);
 
 private:
-    /// Adds a muscle picked in the diagram, by double-click or by Space, to the chosen list.
-    void AddPickedMuscle(const QString& muscle);
     void CreateControls();
     void CreateFindingControls();
     void CreateResultControls();

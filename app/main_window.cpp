@@ -3,6 +3,7 @@
 #include "app/accessible_texts.h"
 #include "app/evidence_panel.h"
 #include "app/main_dialog.h"
+#include "app/muscle_entry.h"
 #include "app/screen_fit.h"
 
 #include <QAction>
@@ -33,6 +34,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowIcon(dialog_->windowIcon());
     CreateEvidenceDock();
     CreateStatusLine();
+    CreateMuscleEntry();
     DescribeForAccessibility(*this);
     BindEvidenceAction();
     evidencePlace_ = ReadPanelPlace(QSettings(), kEvidenceGroup);
@@ -67,6 +69,27 @@ void MainWindow::CreateStatusLine()
         else
             statusBar()->showMessage(message);
     });
+}
+
+// The keyboard entry field stands in the status line; Ctrl+F takes the keyboard to it, and
+// Enter adds the muscle it offers to the chosen list, as a double-click would.
+void MainWindow::CreateMuscleEntry()
+{
+    muscleEntry_ = new MuscleEntry(this);
+    muscleEntry_->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
+    muscleEntry_->SetTable(&dialog_->Model().Table());
+    statusBar()->insertPermanentWidget(0, muscleEntry_);
+    auto* find = new QAction(tr("Add a muscle by name"), this);
+    find->setObjectName("muscleEntryAction");
+    find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
+    addAction(find);
+    connect(find, &QAction::triggered, muscleEntry_, [this] {
+        muscleEntry_->setFocus(Qt::ShortcutFocusReason);
+        muscleEntry_->selectAll();
+    });
+    connect(muscleEntry_, &MuscleEntry::muscleChosen, dialog_, &MainDialog::AddPickedMuscle);
+    connect(dialog_, &MainDialog::knowledgeBaseShown, muscleEntry_,
+        [this] { muscleEntry_->SetTable(&dialog_->Model().Table()); });
 }
 
 void MainWindow::ShowKnowledgeBase(const QString& fileName, const QString& path)

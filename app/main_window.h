@@ -10,6 +10,7 @@ class QLabel;
 namespace tavrel::app {
 
 class MainDialog;
+class MuscleEntry;
 
 /// The program's window, titled as the dialog: the main dialog at its centre, its controls where
 /// its template puts them, and docked beside it the evidence behind the last Diagnosis. Where
@@ -34,6 +35,7 @@ protected:
 
 private:
     void CreateEvidenceDock();
+    void CreateMuscleEntry();
     void CreateStatusLine();
     void ShowKnowledgeBase(const QString& fileName, const QString& path);
     void BindEvidenceAction();
@@ -46,6 +48,7 @@ private:
 
     MainDialog* dialog_ = nullptr;
     QDockWidget* evidenceDock_ = nullptr;
+    MuscleEntry* muscleEntry_ = nullptr;
     QLabel* knowledgeBaseLabel_ = nullptr;
     /// As read at the start, then as the window closed; its width holds while the panel hides.
     PanelPlace evidencePlace_;

@@ -1,7 +1,9 @@
 // The keyboard entry field: what it offers as a name or label is typed, and what Enter chooses.
 
 #include "app/muscle_entry.h"
+#include "app/resource_ids.h"
 #include "knowledge/innervation_reader.h"
+#include "window_fixture.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -9,6 +11,8 @@
 #include <QTest>
 
 using tavrel::app::MuscleEntry;
+using namespace tavrel::app;
+using namespace tavrel::app::testing;
 
 class MuscleEntryTest : public QObject {
     Q_OBJECT
@@ -18,6 +22,7 @@ private slots:
     void enterChoosesTheBestOffer();
     void arrowKeysChooseAnotherOffer();
     void withoutATableNothingIsChosen();
+    void windowAddsTheTypedMuscleToTheChosenListOnce();
 
 private:
     tavrel::InnervationTable table_;
@@ -82,6 +87,23 @@ void MuscleEntryTest::withoutATableNothingIsChosen()
     QTest::keyClicks(&entry, "apb");
     QTest::keyClick(&entry, Qt::Key_Return);
     QCOMPARE(spy.count(), 0);
+}
+
+// In the window, Ctrl+F takes the keyboard to the field, and what it chooses goes to the chosen
+// list as a double-click would: once.
+void MuscleEntryTest::windowAddsTheTypedMuscleToTheChosenListOnce()
+{
+    UseEmptySettings();
+    LoadedWindow loaded;
+    Click(loaded.dialog, kAbnormalRadio);
+    QTest::keyClick(&loaded.window, Qt::Key_F, Qt::ControlModifier);
+    auto* entry = loaded.window.findChild<MuscleEntry*>("muscleEntry");
+    QVERIFY(entry && entry->hasFocus());
+    for (int time = 0; time < 2; ++time) {
+        QTest::keyClicks(entry, "bic");
+        QTest::keyClick(entry, Qt::Key_Return);
+    }
+    QCOMPARE(Entries(*Control<QListWidget>(loaded.dialog, kAbnormalList)), QStringList{"BICEPS"});
 }
 
 QTEST_MAIN(MuscleEntryTest)

@@ -1,15 +1,12 @@
 #include "diagnosis/explain_wording.h"
 
+#include "knowledge/text.h"
+
 #include <algorithm>
 
 namespace tavrel {
 
 namespace {
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 bool IsDigit(char c)
 {
@@ -39,18 +36,10 @@ std::string JoinWords(std::initializer_list<std::string_view> parts)
 std::string SingleBlanks(std::string_view text)
 {
     std::string words;
-    for (std::size_t at = 0; at < text.size();) {
-        while (at < text.size() && IsBlank(text[at]))
-            ++at;
-        std::size_t end = at;
-        while (end < text.size() && !IsBlank(text[end]))
-            ++end;
-        if (end > at) {
-            if (!words.empty())
-                words += ' ';
-            words.append(text.substr(at, end - at));
-        }
-        at = end;
+    for (std::string_view word : SplitWords(text)) {
+        if (!words.empty())
+            words += ' ';
+        words.append(word);
     }
     return words;
 }
@@ -118,22 +107,13 @@ std::string PlainLevelText(const InnervationTable& table, const StructureMap& ma
 std::string ClinicalName(std::string_view name)
 {
     std::string text;
-    std::size_t at = 0;
-    while (at < name.size()) {
-        while (at < name.size() && IsBlank(name[at]))
-            ++at;
-        std::size_t end = at;
-        while (end < name.size() && !IsBlank(name[end]))
-            ++end;
-        if (end == at)
-            break;
-        std::string word(name.substr(at, end - at));
+    for (std::string_view part : SplitWords(name)) {
+        std::string word(part);
         if (std::ranges::none_of(word, IsDigit))
             std::ranges::transform(word, word.begin(), LowerAscii);
         if (!text.empty())
             text += ' ';
         text += word;
-        at = end;
     }
     return text;
 }

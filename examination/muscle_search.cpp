@@ -1,34 +1,23 @@
 #include "examination/muscle_search.h"
 
+#include "knowledge/text.h"
+
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 namespace tavrel {
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
 // Upper case (ASCII letters), words split at blanks.
 std::vector<std::string> Words(std::string_view text)
 {
     std::vector<std::string> words;
-    std::string word;
-    for (char c : text) {
-        if (IsBlank(c)) {
-            if (!word.empty())
-                words.push_back(std::exchange(word, {}));
-            continue;
-        }
-        word += c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-    if (!word.empty())
-        words.push_back(word);
+    for (std::string_view word : SplitWords(text))
+        words.push_back(AsciiUpper(word));
     return words;
 }
 
@@ -78,13 +67,6 @@ std::optional<int> Match(const std::vector<std::string>& typed, const Innervatio
     return std::nullopt;
 }
 
-// The record a listed name finds is the first of that name; a record without a name has none.
-bool IsFound(const InnervationTable& table, std::size_t muscle)
-{
-    const std::string& name = table.muscleRecords[muscle].muscle;
-    return !name.empty() && table.MuscleIndexOf(name) == static_cast<std::int32_t>(muscle);
-}
-
 } // namespace
 
 std::vector<std::int32_t> SearchMuscles(const InnervationTable& table, std::string_view typed)
@@ -93,9 +75,13 @@ std::vector<std::int32_t> SearchMuscles(const InnervationTable& table, std::stri
     if (words.empty())
         return {};
     std::vector<std::pair<int, std::int32_t>> ranked;
+    // A listed name finds the first record of that name; a record without a name has none.
+    std::unordered_set<std::string_view> named;
     for (std::size_t muscle = 0; muscle < table.muscleRecords.size(); ++muscle) {
-        const std::optional<int> rank = Match(words, table.muscleRecords[muscle]);
-        if (rank && IsFound(table, muscle))
+        const InnervationRow& record = table.muscleRecords[muscle];
+        if (record.muscle.empty() || !named.insert(record.muscle).second)
+            continue;
+        if (const std::optional<int> rank = Match(words, record))
             ranked.emplace_back(*rank, static_cast<std::int32_t>(muscle));
     }
     std::ranges::sort(ranked);

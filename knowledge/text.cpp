@@ -67,6 +67,25 @@ std::string AsciiUpper(std::string_view text)
     return upper;
 }
 
+std::vector<std::string_view> SplitWords(std::string_view text)
+{
+    auto isBlank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    };
+    std::vector<std::string_view> words;
+    for (std::size_t at = 0; at < text.size();) {
+        while (at < text.size() && isBlank(text[at]))
+            ++at;
+        std::size_t end = at;
+        while (end < text.size() && !isBlank(text[end]))
+            ++end;
+        if (end > at)
+            words.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return words;
+}
+
 std::string Quoted(std::string_view text)
 {
     constexpr std::size_t shown = 60;

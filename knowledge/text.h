@@ -34,6 +34,10 @@ inline char AsciiUpper(char c)
 /// `text` with its ASCII letters upper-cased, as above.
 std::string AsciiUpper(std::string_view text);
 
+/// The words of `text`: the runs of bytes between blanks (space, tab, line ends, vertical tab,
+/// form feed), as views into it.
+std::vector<std::string_view> SplitWords(std::string_view text);
+
 /// `text` in double quotes for a message, cut after 60 bytes with "..." so that a long line
 /// does not drown the message.
 std::string Quoted(std::string_view text);

@@ -52,4 +52,17 @@ Explanation ExplainFindings(const InnervationTable& table,
     return explanation;
 }
 
+// The grades, the sensory responses and the onset are not weighed yet: this gives what the
+// lists of names give.
+Explanation ExplainFindings(const InnervationTable& table, const StudyFindings& study)
+{
+    std::vector<std::string> normal;
+    std::vector<std::string> abnormal;
+    for (const NeedleFinding& finding : study.normal)
+        normal.push_back(finding.muscle);
+    for (const NeedleFinding& finding : study.abnormal)
+        abnormal.push_back(finding.muscle);
+    return ExplainFindings(table, normal, abnormal);
+}
+
 } // namespace tavrel

@@ -7,8 +7,10 @@
 #include "diagnosis/explain_wording.h"
 #include "diagnosis/lesion_sites.h"
 #include "knowledge/innervation_table.h"
+#include "knowledge/study_findings.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,5 +39,18 @@ struct Explanation {
 /// `WhyTableCannotBeDiagnosed` refuses.
 Explanation ExplainFindings(const InnervationTable& table,
     const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles);
+
+/// Everything of a study that the explanation weighs: the needle findings with their grades,
+/// the sensory responses, and the days from the onset of symptoms to the study.
+struct StudyFindings {
+    std::vector<NeedleFinding> normal;
+    std::vector<NeedleFinding> abnormal;
+    std::vector<SensoryFinding> sensory;
+    std::optional<int> onsetDays; ///< nothing when the study does not say
+};
+
+/// Explains a whole study. With no grades, no sensory responses and no onset it explains
+/// exactly what the lists of muscle names do.
+Explanation ExplainFindings(const InnervationTable& table, const StudyFindings& study);
 
 } // namespace tavrel

@@ -1,18 +1,13 @@
 #pragma once
 
+#include "knowledge/study_findings.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace tavrel {
-
-/// One muscle sampled with the needle, as the lists show it. The grades, the sensory responses
-/// and the details of the examination will join the muscle here.
-struct NeedleFinding {
-    std::string muscle;
-    friend bool operator==(const NeedleFinding&, const NeedleFinding&) = default;
-};
 
 /// Which of the two finding lists.
 enum class FindingList { normal, abnormal };

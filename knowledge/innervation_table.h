@@ -2,6 +2,7 @@
 
 #include "knowledge/content_rows.h"
 #include "knowledge/nerve_tree.h"
+#include "knowledge/sensory_response.h"
 
 #include <cstdint>
 #include <string>
@@ -24,6 +25,9 @@ struct InnervationTable {
     std::vector<HeaderColumn> columns; ///< one per closing column tag
     std::vector<std::string> columnValues; ///< values of columns 1 .. last, joined
     NerveTree tree; ///< from the sections after the contents; empty without them
+    /// The sensory section's responses, in the order the file first names them; empty
+    /// without the section.
+    std::vector<SensoryResponse> sensoryResponses;
 
     /// Position of the first record of `muscleRecords` whose muscle is `name`; -1 if none.
     std::int32_t MuscleIndexOf(const std::string& name) const;

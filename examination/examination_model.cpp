@@ -47,7 +47,7 @@ void ExaminationModel::SetFrame(const FrameRect& frame)
 void ExaminationModel::Add(FindingList list, std::string muscle)
 {
     Findings changed = findings_;
-    changed.List(list).push_back({std::move(muscle)});
+    changed.List(list).push_back({std::move(muscle), {}});
     ChangeFindings(std::move(changed));
 }
 

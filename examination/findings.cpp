@@ -13,7 +13,7 @@ std::vector<NeedleFinding> ListOf(const std::vector<std::string>& muscles)
     std::vector<NeedleFinding> list;
     list.reserve(muscles.size());
     for (const std::string& muscle : muscles)
-        list.push_back({muscle});
+        list.push_back({muscle, {}});
     return list;
 }
 

@@ -35,11 +35,22 @@ void PrintJson(const LesionSites& sites)
     WriteJson(std::cout, document);
 }
 
+// The IMPRESSION is found from the muscles' names alone; an examination file may hold more.
+void NoteWhatIsNotUsed(const DiagnoseRequest& request, const Findings& findings)
+{
+    if (!findings.HasGrades() && findings.sensory.empty() && findings.details.IsEmpty())
+        return;
+    std::cerr << "tavrel-cli: note: diagnose localises from the muscles' names alone; the "
+                 "grades, sensory responses and examination details of "
+              << request.findings.findingsFile << " are not used\n";
+}
+
 int RunDiagnose(const DiagnoseRequest& request)
 {
     auto examination = OpenExaminationForDiagnosis(request.file);
     if (!examination || !EnterFindings(request.findings, *examination))
         return exitRefused;
+    NoteWhatIsNotUsed(request, examination->CurrentFindings());
     // The knowledge base was accepted for diagnosis above, so the Diagnosis runs.
     examination->Diagnose();
     const LesionSites& sites = examination->Results()->sites;
@@ -56,7 +67,7 @@ CommandRun DefineDiagnose(CLI::App& command)
 {
     auto request = std::make_shared<DiagnoseRequest>();
     AddKnowledgeBaseArgument(command, request->file);
-    AddFindingsOptions(command, request->findings);
+    AddFindingsOptions(command, request->findings, {.file = true, .study = false});
     command.add_flag("--json", request->json,
         "print both lists and both texts as one JSON object instead of the two lines");
     return [request] { return RunDiagnose(*request); };

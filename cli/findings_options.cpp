@@ -2,6 +2,7 @@
 
 #include "knowledge/normalise_name.h"
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 #include <string_view>
@@ -28,6 +29,58 @@ CLI::Option* AddMuscleOption(CLI::App& command, const std::string& name,
         ->type_name("NAME")
         ->expected(1, CLI::detail::expected_max_vector_size)
         ->transform(CLI::Validator(NormaliseMuscleName, ""));
+}
+
+std::string NormaliseResponseName(std::string& name)
+{
+    if (name.starts_with("--"))
+        return "a sensory response's name is needed before " + name;
+    name = NormaliseName(name);
+    return name.empty() ? "a sensory response's name is needed, not blanks" : "";
+}
+
+CLI::Option* AddResponseOption(CLI::App& command, const std::string& name,
+    std::vector<std::string>& responses, const std::string& description)
+{
+    return command.add_option(name, responses, description)
+        ->type_name("NAME")
+        ->expected(1, CLI::detail::expected_max_vector_size)
+        ->transform(CLI::Validator(NormaliseResponseName, ""));
+}
+
+bool HasResponse(const InnervationTable& table, const std::string& name)
+{
+    return std::ranges::any_of(table.sensoryResponses,
+        [&name](const SensoryResponse& response) { return response.name == name; });
+}
+
+std::string ResponsesOf(const InnervationTable& table)
+{
+    if (table.sensoryResponses.empty())
+        return "it has no sensory section";
+    std::string names = "it has ";
+    for (std::size_t i = 0; i < table.sensoryResponses.size(); ++i)
+        names.append(i == 0 ? "" : ", ").append(table.sensoryResponses[i].name);
+    return names;
+}
+
+// A sensory response the table lacks is far likelier a typing mistake than a finding to keep,
+// and one named both normal and abnormal says nothing: both are usage errors.
+void CheckResponses(const FindingsArguments& arguments, const ExaminationModel& examination)
+{
+    for (const auto* names : {&arguments.normalResponses, &arguments.abnormalResponses}) {
+        for (const std::string& name : *names) {
+            if (!HasResponse(examination.Table(), name))
+                throw CLI::ValidationError("\"" + name + "\" is not a sensory response of "
+                    + examination.KnowledgeBasePath() + "; " + ResponsesOf(examination.Table()));
+        }
+    }
+    for (const std::string& name : arguments.normalResponses) {
+        if (std::ranges::find(arguments.abnormalResponses, name)
+            != arguments.abnormalResponses.end())
+            throw CLI::ValidationError(
+                "\"" + name + "\" is given with --sensory-normal and with --sensory-abnormal");
+    }
 }
 
 // Names the table lacks still reach the engine, which lets them shape the branch-level phrase;
@@ -62,30 +115,53 @@ bool OpenFindingsFile(const std::string& path, ExaminationModel& examination)
 
 } // namespace
 
-void AddFindingsOptions(CLI::App& command, FindingsArguments& arguments, bool withFile)
+void AddFindingsOptions(CLI::App& command, FindingsArguments& arguments, FindingsOptionSet options)
 {
-    auto* normal = AddMuscleOption(command, "--normal", arguments.normalMuscles,
-        "muscles found normal, in any case (--normal A B or --normal A --normal B)");
-    auto* abnormal = AddMuscleOption(command, "--abnormal", arguments.abnormalMuscles,
-        "muscles found abnormal, written as for --normal");
-    if (!withFile)
+    std::vector<CLI::Option*> entered{
+        AddMuscleOption(command, "--normal", arguments.normalMuscles,
+            "muscles found normal, in any case (--normal A B or --normal A --normal B)"),
+        AddMuscleOption(command, "--abnormal", arguments.abnormalMuscles,
+            "muscles found abnormal, written as for --normal"),
+    };
+    if (options.study) {
+        entered.push_back(AddResponseOption(command, "--sensory-normal", arguments.normalResponses,
+            "sensory responses found normal, written as muscles are"));
+        entered.push_back(AddResponseOption(command, "--sensory-abnormal",
+            arguments.abnormalResponses, "sensory responses found low or absent"));
+        entered.push_back(command.add_option(
+            "--onset-days", arguments.onsetDays, "days from the onset of symptoms to the study"));
+        entered.back()->type_name("N")->check(CLI::Range(0, maxOnsetDays));
+    }
+    if (!options.file)
         return;
-    command
-        .add_option("--findings", arguments.findingsFile,
-            "both lists from an examination file saved by the window or by save-findings")
-        ->type_name("EXAM.json")
-        ->excludes(normal)
-        ->excludes(abnormal);
+    CLI::Option* file = command
+                            .add_option("--findings", arguments.findingsFile,
+                                "the whole study from an examination file saved by the window "
+                                "or by save-findings")
+                            ->type_name("EXAM.json");
+    for (CLI::Option* option : entered)
+        file->excludes(option);
 }
 
 bool EnterFindings(const FindingsArguments& arguments, ExaminationModel& examination)
 {
     if (!arguments.findingsFile.empty())
         return OpenFindingsFile(arguments.findingsFile, examination);
+    CheckResponses(arguments, examination);
     for (const std::string& muscle : arguments.normalMuscles)
         examination.Add(FindingList::normal, muscle);
     for (const std::string& muscle : arguments.abnormalMuscles)
         examination.Add(FindingList::abnormal, muscle);
+    for (const std::string& response : arguments.normalResponses)
+        examination.SetSensory({response, SensoryResult::normal, std::nullopt});
+    for (const std::string& response : arguments.abnormalResponses)
+        examination.SetSensory({response, SensoryResult::reduced, std::nullopt});
+    if (arguments.onsetDays) {
+        ExaminationDetails details = examination.CurrentFindings().details;
+        details.onsetDays = arguments.onsetDays;
+        // The option's range is the one the details keep.
+        examination.SetDetails(std::move(details));
+    }
     WarnAboutNamesNotInTable(examination);
     return true;
 }

@@ -35,7 +35,9 @@ constexpr CommandEntry commands[] = {
         "both lists and both texts as one JSON object",
         DefineDiagnose},
     {"explain",
-        "FILE [--normal NAME...]... [--abnormal NAME...]... [--findings EXAM.json] [--json]",
+        "FILE [--normal NAME...]... [--abnormal NAME...]... "
+        "[--sensory-normal NAME...]... [--sensory-abnormal NAME...]... [--onset-days N] "
+        "[--findings EXAM.json] [--json]",
         "explain the findings: the candidate sites with their evidence, the sites that the "
         "muscles sampled cannot tell apart, the next muscles to sample, and what each "
         "IMPRESSION entry leaves unexplained; with --json as one JSON object",
@@ -47,16 +49,22 @@ constexpr CommandEntry commands[] = {
     {"render", "FILE -o OUT.svg|OUT.png [--frame WIDTHxHEIGHT]",
         "draw the diagram as the window's picture frame shows it into an SVG or PNG file",
         DefineRender},
-    {"save-findings", "FILE [--normal NAME...]... [--abnormal NAME...]... -o EXAM.json",
-        "write the two finding lists, with the knowledge base's file name and fingerprint, "
-        "into an examination file as the window saves it",
+    {"save-findings",
+        "FILE [--normal NAME...]... [--abnormal NAME...]... "
+        "[--sensory-normal NAME...]... [--sensory-abnormal NAME...]... [--onset-days N] -o "
+        "EXAM.json",
+        "write the findings (the two lists, the sensory responses and the onset), with the "
+        "knowledge base's file name and fingerprint, into an examination file as the window "
+        "saves it",
         DefineSaveFindings},
     {"report",
-        "FILE [--normal NAME...]... [--abnormal NAME...]... [--findings EXAM.json] "
-        "-o OUT.pdf|OUT.html|OUT.txt [--date DATE]",
-        "localise the lesion and write the report: the knowledge base, the date, the examined "
-        "muscles with their nerves and roots, the IMPRESSION, the other possibilities and, in "
-        "PDF and HTML, the diagram",
+        "FILE [--normal NAME...]... [--abnormal NAME...]... "
+        "[--sensory-normal NAME...]... [--sensory-abnormal NAME...]... [--onset-days N] "
+        "[--findings EXAM.json] -o OUT.pdf|OUT.html|OUT.txt [--date DATE]",
+        "localise the lesion and write the report: the examination's details, the examined "
+        "muscles with their nerves, roots and grades, the sensory responses, the localisation "
+        "with its reasons, the IMPRESSION, the other possibilities, the dates and, in PDF and "
+        "HTML, the diagram",
         DefineReport},
 };
 
@@ -162,8 +170,14 @@ int main(int argc, char** argv)
         return ReportUsageError(program, error);
     }
     for (const auto& [command, run] : runs) {
-        if (command->parsed())
+        if (!command->parsed())
+            continue;
+        // Some names can be checked only against the knowledge base the command loads.
+        try {
             return run();
+        } catch (const CLI::ValidationError& error) {
+            return ReportUsageError(program, error);
+        }
     }
     return exitUsage; // unreachable: a command is required
 }

@@ -112,7 +112,7 @@ CommandRun DefineRender(CLI::App& command)
         ->required()
         ->check(CLI::Validator(CheckOutput, ""));
     AddFrameOption(command, request->frame, 1, largestFrameSide);
-    AddFindingsOptions(command, request->findings);
+    AddFindingsOptions(command, request->findings, {.file = true, .study = false});
     return [request] { return RunRender(*request); };
 }
 

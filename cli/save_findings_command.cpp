@@ -26,7 +26,10 @@ int RunSaveFindings(const SaveFindingsRequest& request)
     }
     const Findings& findings = examination->CurrentFindings();
     std::cout << "wrote " << request.output << " (" << findings.normal.size() << " normal, "
-              << findings.abnormal.size() << " abnormal)\n";
+              << findings.abnormal.size() << " abnormal";
+    if (!findings.sensory.empty())
+        std::cout << ", " << findings.sensory.size() << " sensory";
+    std::cout << ")\n";
     return exitDone;
 }
 
@@ -36,7 +39,7 @@ CommandRun DefineSaveFindings(CLI::App& command)
 {
     auto request = std::make_shared<SaveFindingsRequest>();
     AddKnowledgeBaseArgument(command, request->path);
-    AddFindingsOptions(command, request->findings, false);
+    AddFindingsOptions(command, request->findings, {.file = false, .study = true});
     command.add_option("-o,--output", request->output, "the examination file to write")
         ->type_name("EXAM.json")
         ->required();

@@ -1,5 +1,6 @@
 #include "examination/examination_model.h"
 #include "report/examined_muscles.h"
+#include "report/study_texts.h"
 
 namespace tavrel {
 
@@ -22,6 +23,32 @@ void AddEvidence(ReportContent& content, const ExplanationWords& words)
     content.evidence = EvidenceAfterLocalisation(words);
 }
 
+// The grades a muscle's row shows: those of its first graded entry, abnormal entries first,
+// since the row shows one muscle however often it was entered.
+const NeedleGrades* GradesOf(const Findings& findings, const std::string& muscle)
+{
+    for (const auto* list : {&findings.abnormal, &findings.normal}) {
+        for (const NeedleFinding& finding : *list) {
+            if (finding.muscle == muscle && !finding.grades.IsEmpty())
+                return &finding.grades;
+        }
+    }
+    return nullptr;
+}
+
+void AddStudy(ReportContent& content, const Findings& findings)
+{
+    content.wholeStudy
+        = findings.HasGrades() || !findings.sensory.empty() || !findings.details.IsEmpty();
+    content.details = DetailRows(findings.details);
+    content.hasGrades = findings.HasGrades();
+    for (ExaminedMuscle& row : content.muscles) {
+        if (const NeedleGrades* grades = GradesOf(findings, row.muscle))
+            SetGradeTexts(row, *grades);
+    }
+    content.sensory = SensoryRows(findings.sensory);
+}
+
 } // namespace
 
 ReportContent ExaminationModel::BuildReport(const std::string& date) const
@@ -32,6 +59,8 @@ ReportContent ExaminationModel::BuildReport(const std::string& date) const
     content.date = date;
     content.muscles = ExaminedMuscleRows(
         table_, MuscleNames(findings_.normal), MuscleNames(findings_.abnormal));
+    content.knowledgeBaseFingerprint = identity_.fingerprint;
+    AddStudy(content, findings_);
     if (!results_)
         return content;
     content.impressionText = results_->impressionText;

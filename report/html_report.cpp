@@ -71,26 +71,80 @@ std::string KnowledgeBaseParagraph(const ReportContent& content)
     paragraph.append(Escaped(content.knowledgeBaseName));
     if (!content.knowledgeBaseDescription.empty())
         paragraph.append("<br>").append(Escaped(content.knowledgeBaseDescription));
-    paragraph.append("<br><b>Date:</b> ").append(Escaped(content.date)).append("</p>\n");
+    paragraph.append("<br><b>")
+        .append(ReportDateLabel(content))
+        .append(":</b> ")
+        .append(Escaped(content.date))
+        .append("</p>\n");
     return paragraph;
 }
 
-std::string MuscleTable(const std::vector<ExaminedMuscle>& muscles)
+std::string DetailsSection(const std::vector<LabelledText>& details)
 {
-    if (muscles.empty())
+    if (details.empty())
+        return {};
+    std::string section = Element("h2", detailsHeading) + "\n<p>";
+    for (std::size_t i = 0; i < details.size(); ++i) {
+        section.append(i == 0 ? "" : "<br>")
+            .append(Element("b", details[i].label + ":"))
+            .append(" ")
+            .append(Escaped(details[i].text));
+    }
+    return section.append("</p>\n");
+}
+
+constexpr std::string_view tableStart
+    = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<thead><tr>";
+
+std::string MuscleTable(const ReportContent& content)
+{
+    if (content.muscles.empty())
         return "<p>(none)</p>\n";
-    std::string table = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n<thead><tr>"
-                        "<th>Muscle</th><th>Nerve</th><th>Roots</th><th>Finding</th>"
-                        "</tr></thead>\n<tbody>\n";
-    for (const ExaminedMuscle& examined : muscles) {
+    std::string table(tableStart);
+    table.append("<th>Muscle</th><th>Nerve</th><th>Roots</th><th>Finding</th>");
+    if (content.hasGrades)
+        table.append("<th>Fibrillations</th><th>Motor units</th><th>Recruitment</th>");
+    table.append("</tr></thead>\n<tbody>\n");
+    for (const ExaminedMuscle& examined : content.muscles) {
         table.append("<tr>").append(Element("td", examined.muscle));
         if (examined.inKnowledgeBase)
             table.append(Element("td", examined.nerve)).append(Element("td", examined.roots));
         else
             table.append(Element("td", "not in the knowledge base", "colspan=\"2\""));
-        table.append(Element("td", FindingText(examined.finding))).append("</tr>\n");
+        table.append(Element("td", FindingText(examined.finding)));
+        if (content.hasGrades) {
+            table.append(Element("td", examined.fibrillations))
+                .append(Element("td", examined.motorUnits))
+                .append(Element("td", examined.recruitment));
+        }
+        table.append("</tr>\n");
     }
     return table.append("</tbody>\n</table>\n");
+}
+
+std::string SensorySection(const std::vector<SensoryRow>& sensory)
+{
+    if (sensory.empty())
+        return {};
+    std::string section = "<h2>Sensory responses</h2>\n";
+    section.append(tableStart)
+        .append("<th>Response</th><th>Result</th><th>Amplitude (&micro;V)</th>"
+                "</tr></thead>\n<tbody>\n");
+    for (const SensoryRow& row : sensory) {
+        section.append("<tr>")
+            .append(Element("td", row.response))
+            .append(Element("td", row.result))
+            .append(Element("td", row.amplitude))
+            .append("</tr>\n");
+    }
+    return section.append("</tbody>\n</table>\n");
+}
+
+std::string FooterSection(const ReportContent& content)
+{
+    if (!content.wholeStudy)
+        return {};
+    return "<hr>\n" + Element("p", FooterText(content), "class=\"footer\"") + "\n";
 }
 
 std::string ResultSection(std::string_view heading, const std::string& result)
@@ -150,12 +204,15 @@ std::string HtmlReport(const ReportContent& content, std::string_view diagramSou
     std::string html(htmlHead);
     html.append(Escaped(reportTitle)).append(htmlStyle);
     html.append(Element("h1", reportTitle)).append("\n");
+    html.append(DetailsSection(content.details));
     html.append(KnowledgeBaseParagraph(content));
     html.append(LocalisationSection(content));
     html.append(EvidenceSection(content.evidence));
     html.append(SiteCountsSection(content));
-    html.append("<h2>Examined muscles</h2>\n").append(MuscleTable(content.muscles));
+    html.append("<h2>Examined muscles</h2>\n").append(MuscleTable(content));
+    html.append(SensorySection(content.sensory));
     html.append(DiagramSection(diagramSource));
+    html.append(FooterSection(content));
     return html.append("</body>\n</html>\n");
 }
 

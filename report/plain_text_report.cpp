@@ -1,13 +1,12 @@
 #include "report/report_text.h"
 
 #include <algorithm>
-#include <array>
 
 namespace tavrel {
 
 namespace {
 
-using TableRow = std::array<std::string, 4>;
+using TableRow = std::vector<std::string>;
 
 // Characters on screen: UTF-8 continuation bytes take no column of their own.
 std::size_t DisplayWidth(std::string_view text)
@@ -19,18 +18,31 @@ std::size_t DisplayWidth(std::string_view text)
 std::vector<TableRow> MuscleTableRows(const ReportContent& content)
 {
     std::vector<TableRow> rows = {{"Muscle", "Nerve", "Roots", "Finding"}};
+    if (content.hasGrades)
+        rows.front().insert(rows.front().end(), {"Fibrillations", "Motor units", "Recruitment"});
     for (const ExaminedMuscle& examined : content.muscles) {
         std::string nerve = examined.inKnowledgeBase ? examined.nerve : "not in the knowledge base";
         rows.push_back({examined.muscle, std::move(nerve), examined.roots,
             std::string(FindingText(examined.finding))});
+        if (content.hasGrades)
+            rows.back().insert(rows.back().end(),
+                {examined.fibrillations, examined.motorUnits, examined.recruitment});
     }
+    return rows;
+}
+
+std::vector<TableRow> SensoryTableRows(const ReportContent& content)
+{
+    std::vector<TableRow> rows = {{"Response", "Result", "Amplitude (\u00B5V)"}};
+    for (const SensoryRow& row : content.sensory)
+        rows.push_back({row.response, row.result, row.amplitude});
     return rows;
 }
 
 // Columns padded to their widest cell and two blanks apart; no blanks end a line.
 void AppendAligned(std::string& text, const std::vector<TableRow>& rows)
 {
-    std::array<std::size_t, 4> widths{};
+    std::vector<std::size_t> widths(rows.front().size());
     for (const TableRow& row : rows) {
         for (std::size_t column = 0; column < row.size(); ++column)
             widths[column] = std::max(widths[column], DisplayWidth(row[column]));
@@ -85,15 +97,41 @@ void AppendExaminedMuscles(std::string& text, const ReportContent& content)
         AppendAligned(text, MuscleTableRows(content));
 }
 
+void AppendDetails(std::string& text, const ReportContent& content)
+{
+    if (content.details.empty())
+        return;
+    text.append(detailsHeading).append("\n");
+    for (const LabelledText& detail : content.details)
+        text.append(detail.label).append(": ").append(detail.text).append("\n");
+    text.append("\n");
+}
+
+void AppendSensory(std::string& text, const ReportContent& content)
+{
+    if (content.sensory.empty())
+        return;
+    text.append("\nSensory responses\n");
+    AppendAligned(text, SensoryTableRows(content));
+}
+
+void AppendFooter(std::string& text, const ReportContent& content)
+{
+    if (content.wholeStudy)
+        text.append("\n").append(FooterText(content)).append("\n");
+}
+
 } // namespace
 
 std::string PlainTextReport(const ReportContent& content)
 {
     std::string text(reportTitle);
-    text.append("\n\nKnowledge base: ").append(content.knowledgeBaseName).append("\n");
+    text.append("\n\n");
+    AppendDetails(text, content);
+    text.append("Knowledge base: ").append(content.knowledgeBaseName).append("\n");
     if (!content.knowledgeBaseDescription.empty())
         text.append("  ").append(content.knowledgeBaseDescription).append("\n");
-    text.append("Date: ").append(content.date).append("\n");
+    text.append(ReportDateLabel(content)).append(": ").append(content.date).append("\n");
 
     AppendLocalisation(text, content);
     AppendEvidence(text, content);
@@ -101,6 +139,8 @@ std::string PlainTextReport(const ReportContent& content)
     AppendResult(text, "IMPRESSION", content.impressionText);
     AppendResult(text, "Other possibilities", content.othersText);
     AppendExaminedMuscles(text, content);
+    AppendSensory(text, content);
+    AppendFooter(text, content);
     return text;
 }
 

@@ -15,4 +15,15 @@ std::string_view FindingText(Finding finding)
     return {};
 }
 
+std::string FooterText(const ReportContent& content)
+{
+    return "Knowledge base " + content.knowledgeBaseName + ", fingerprint "
+        + content.knowledgeBaseFingerprint + ". " + std::string(interpretationNote);
+}
+
+std::string_view ReportDateLabel(const ReportContent& content)
+{
+    return content.wholeStudy ? "Report made" : "Date";
+}
+
 } // namespace tavrel

@@ -12,6 +12,11 @@ enum class Finding { normal, abnormal, normalAndAbnormal };
 /// "normal", "abnormal" or "normal and abnormal".
 std::string_view FindingText(Finding finding);
 
+/// The footer's sentence: what the localisation is for.
+inline constexpr std::string_view interpretationNote
+    = "The localisation supports, and does not replace, the examiner's interpretation of the "
+      "study.";
+
 /// One row of the report's table of examined muscles.
 struct ExaminedMuscle {
     std::string muscle;
@@ -19,15 +24,44 @@ struct ExaminedMuscle {
     std::string roots; ///< its spinal segments, joined by ", "
     Finding finding = Finding::normal;
     bool inKnowledgeBase = true; ///< false for a listed name the table does not hold
+    /// The needle grades in words (`GradeTexts`); empty texts for grades not given.
+    std::string fibrillations{};
+    std::string motorUnits{};
+    std::string recruitment{};
     friend bool operator==(const ExaminedMuscle&, const ExaminedMuscle&) = default;
+};
+
+/// One row of the report's table of sensory responses.
+struct SensoryRow {
+    std::string response;
+    std::string result; ///< `SensoryResultText`
+    std::string amplitude; ///< in microvolts, as a number; empty when none was recorded
+    friend bool operator==(const SensoryRow&, const SensoryRow&) = default;
+};
+
+/// A detail of the examination with its label ("Examiner", "Date of examination").
+struct LabelledText {
+    std::string label;
+    std::string text;
+    friend bool operator==(const LabelledText&, const LabelledText&) = default;
 };
 
 /// Everything a report shows, as plain texts: the report does no diagnosis of its own.
 struct ReportContent {
     std::string knowledgeBaseName; ///< the file name
     std::string knowledgeBaseDescription; ///< its header's description line
-    std::string date; ///< as it should be printed
+    std::string date; ///< the day the report was made, as it should be printed
     std::vector<ExaminedMuscle> muscles;
+    /// Whether the report is of a whole study: grades, sensory responses or details were
+    /// recorded. Only such a report labels the day it was made "Report made" beside the date
+    /// of examination, shows the grade columns and the sensory table, and ends with the
+    /// footer; a report of the two lists alone is as it always was.
+    bool wholeStudy = false;
+    /// The examination's details that were given, in the order the report shows them.
+    std::vector<LabelledText> details;
+    bool hasGrades = false; ///< some muscle has grades: the table shows their columns
+    std::vector<SensoryRow> sensory;
+    std::string knowledgeBaseFingerprint; ///< for the footer
     /// Where the findings place the lesion, in one line that heads the report; empty when
     /// nothing is abnormal, and the report then has no localisation section.
     std::string localisation;
@@ -38,5 +72,13 @@ struct ReportContent {
     std::string othersText; ///< the "Other possibilities" text exactly as the window shows it
     std::string diagramPng; ///< the diagram as PNG bytes; empty for a report without it
 };
+
+/// The footer of a whole study's report: the knowledge base's name and fingerprint, and
+/// `interpretationNote`.
+std::string FooterText(const ReportContent& content);
+
+/// The label of the day the report was made: "Report made" in a whole study's report, where
+/// the date of examination may stand too, and "Date" otherwise.
+std::string_view ReportDateLabel(const ReportContent& content);
 
 } // namespace tavrel

@@ -19,9 +19,14 @@ inline constexpr std::string_view localisationHeading = "Localisation";
 inline constexpr std::string_view siteCountsHeading
     = "Implicated sites by count of examined muscles";
 
-/// The report as plain text for the clipboard or a .txt file: the knowledge base and the date,
-/// the localisation with its reasons, the rest of the evidence, the two result texts, and a
-/// table of the examined muscles in aligned columns. The diagram is left out.
+/// The heading of the examination's details.
+inline constexpr std::string_view detailsHeading = "Examination";
+
+/// The report as plain text for the clipboard or a .txt file: the examination's details, the
+/// knowledge base and the date, the localisation with its reasons, the rest of the evidence,
+/// the two result texts, a table of the examined muscles (with their grades) and one of the
+/// sensory responses in aligned columns, and the footer. The diagram is left out. A section
+/// with nothing recorded is left out; see `ReportContent::wholeStudy`.
 std::string PlainTextReport(const ReportContent& content);
 
 /// The report as one HTML document in UTF-8, its sections in the plain text's order and the

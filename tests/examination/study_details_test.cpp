@@ -1,5 +1,6 @@
 #include "examination/examination_model.h"
 #include "report/examination_file.h"
+#include "report/report_text.h"
 
 #include <cmath>
 #include <filesystem>
@@ -279,6 +280,44 @@ TEST(StudyOperations, SavedStudyOpensAsItWasAndNamesResponsesTheTableLacks)
         "responses are kept with the findings.");
     EXPECT_EQ(
         opened.RecordedResponsesTheTableLacks(), std::vector<std::string>{"SUPERFICIAL RADIAL"});
+}
+
+TEST(StudyReport, HoldsTheDetailsTheGradesAndTheSensoryRows)
+{
+    ExaminationModel model;
+    ASSERT_FALSE(model.Load(exampleKb, normalPictureFrame));
+    const std::string plain = PlainTextReport(model.BuildReport("2027-01-05"));
+    model.Add(kNormal, "TRICEPS");
+    model.Add(kAbnormal, "TRICEPS");
+    model.Add(kNormal, "DELTOID");
+    model.SetGrades(kNormal, 0, chronic);
+    model.SetGrades(kAbnormal, 0, acute);
+    EXPECT_FALSE(model.BuildReport("2027-01-05").details.size());
+    model.SetSensory(lowRadial);
+    ExaminationDetails details;
+    details.examiner = "Dr. B";
+    ASSERT_FALSE(model.SetDetails(details));
+    ASSERT_FALSE(model.Diagnose());
+
+    const ReportContent content = model.BuildReport("2027-01-05");
+    EXPECT_TRUE(content.wholeStudy);
+    EXPECT_TRUE(content.hasGrades);
+    EXPECT_EQ(content.knowledgeBaseFingerprint, model.Identity().fingerprint);
+    EXPECT_EQ(content.details, (std::vector<LabelledText>{{"Examiner", "Dr. B"}}));
+    EXPECT_EQ(content.sensory, (std::vector<SensoryRow>{{"SUPERFICIAL RADIAL", "reduced", "6.5"}}));
+    ASSERT_EQ(content.muscles.size(), 2u);
+    // A muscle in both lists shows its abnormal entry's grades.
+    const ExaminedMuscle& triceps = content.muscles[1];
+    EXPECT_EQ(triceps.muscle, "TRICEPS");
+    EXPECT_EQ(
+        std::vector<std::string>({triceps.fibrillations, triceps.motorUnits, triceps.recruitment}),
+        std::vector<std::string>({"2+", "normal", "reduced"}));
+    EXPECT_EQ(content.muscles[0].fibrillations, "");
+
+    // Without any of it the report is the plain one it always was.
+    model.Clear();
+    EXPECT_FALSE(model.BuildReport("2027-01-05").wholeStudy);
+    EXPECT_EQ(PlainTextReport(model.BuildReport("2027-01-05")), plain);
 }
 
 } // namespace

@@ -1,0 +1,125 @@
+#include "report/report_text.h"
+#include "report/study_texts.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace tavrel {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+// The report of a whole study, as the examination model gathers it.
+ReportContent WholeStudyReport()
+{
+    ReportContent content;
+    content.knowledgeBaseName = "example.txt";
+    content.knowledgeBaseFingerprint = "d2705a9c6ee51182";
+    content.date = "2027-01-05";
+    content.wholeStudy = true;
+    ExaminationDetails details;
+    details.patientName = "Ada <Example>";
+    details.side = ExaminedSide::right;
+    details.examinationDate = "2027-01-04";
+    details.onsetDays = 21;
+    content.details = DetailRows(details);
+    content.hasGrades = true;
+    content.muscles = {{"DELTOID", "AXILLARY", "C5, C6", Finding::normal, true},
+        {"TRICEPS", "RADIAL", "C7", Finding::abnormal, true}};
+    SetGradeTexts(content.muscles[1], {3, MotorUnitPotentials::chronicReinnervation, std::nullopt});
+    content.sensory = SensoryRows({{"SUPERFICIAL RADIAL", SensoryResult::reduced, 6.5},
+        {"MEDIAN DIGIT 2", SensoryResult::notDone, std::nullopt}});
+    content.localisation = "radial neuropathy";
+    content.impressionText = "RADIAL   NERVE, ";
+    return content;
+}
+
+TEST(StudyTexts, WriteEachGradeAndResultInWords)
+{
+    EXPECT_EQ(FibrillationText(0), "0");
+    EXPECT_EQ(FibrillationText(4), "4+");
+    EXPECT_EQ(MotorUnitText(MotorUnitPotentials::chronicReinnervation), "chronic reinnervation");
+    EXPECT_EQ(RecruitmentText(Recruitment::discrete), "discrete");
+    EXPECT_EQ(SensoryResultText(SensoryResult::notDone), "not done");
+    EXPECT_EQ(AmplitudeText(12.0), "12");
+    EXPECT_EQ(AmplitudeText(6.55), "6.55");
+}
+
+TEST(StudyTexts, LabelOnlyTheDetailsGiven)
+{
+    ExaminationDetails details;
+    details.examiner = "Dr. B";
+    details.onsetDays = 0;
+    EXPECT_EQ(DetailRows(details),
+        (std::vector<LabelledText>{{"Examiner", "Dr. B"}, {"Days since onset", "0"}}));
+    EXPECT_TRUE(DetailRows({}).empty());
+}
+
+TEST(WholeStudyReport, PlainTextLeadsWithTheDetailsAndEndsWithTheFooter)
+{
+    const std::string text = PlainTextReport(WholeStudyReport());
+    EXPECT_THAT(text,
+        HasSubstr("Brachial plexus needle EMG report\n\nExamination\nPatient: Ada <Example>\n"
+                  "Side examined: right\nDate of examination: 2027-01-04\nDays since onset: 21\n\n"
+                  "Knowledge base: example.txt\nReport made: 2027-01-05\n\nLocalisation\n"));
+    EXPECT_THAT(text,
+        HasSubstr("Muscle   Nerve     Roots   Finding   Fibrillations  Motor units            "
+                  "Recruitment\n"
+                  "DELTOID  AXILLARY  C5, C6  normal\n"
+                  "TRICEPS  RADIAL    C7      abnormal  3+             chronic reinnervation\n"));
+    EXPECT_THAT(text,
+        HasSubstr("\nSensory responses\nResponse            Result    Amplitude (\u00B5V)\n"
+                  "SUPERFICIAL RADIAL  reduced   6.5\nMEDIAN DIGIT 2      not done\n"));
+    EXPECT_THAT(text,
+        testing::EndsWith("\n\nKnowledge base example.txt, fingerprint d2705a9c6ee51182. "
+                          "The localisation supports, and does not replace, the examiner's "
+                          "interpretation of the study.\n"));
+    EXPECT_THAT(text, Not(HasSubstr("Date: ")));
+}
+
+TEST(WholeStudyReport, HtmlHoldsTheSameSectionsEscaped)
+{
+    const std::string html = HtmlReport(WholeStudyReport());
+    EXPECT_THAT(html,
+        HasSubstr("</h1>\n<h2>Examination</h2>\n<p><b>Patient:</b> Ada &lt;Example&gt;<br>"
+                  "<b>Side examined:</b> right<br><b>Date of examination:</b> 2027-01-04<br>"
+                  "<b>Days since onset:</b> 21</p>\n<p><b>Knowledge base:</b> example.txt"
+                  "<br><b>Report made:</b> 2027-01-05</p>\n"));
+    EXPECT_THAT(html,
+        HasSubstr("<th>Finding</th><th>Fibrillations</th><th>Motor units</th>"
+                  "<th>Recruitment</th></tr>"));
+    EXPECT_THAT(html,
+        HasSubstr("<tr><td>TRICEPS</td><td>RADIAL</td><td>C7</td><td>abnormal</td><td>3+</td>"
+                  "<td>chronic reinnervation</td><td></td></tr>"));
+    EXPECT_THAT(html,
+        HasSubstr("<h2>Sensory responses</h2>\n<table border=\"1\" cellspacing=\"0\" "
+                  "cellpadding=\"3\">\n<thead><tr><th>Response</th><th>Result</th>"
+                  "<th>Amplitude (&micro;V)</th></tr></thead>\n<tbody>\n<tr><td>SUPERFICIAL "
+                  "RADIAL</td><td>reduced</td><td>6.5</td></tr>\n"));
+    EXPECT_THAT(html,
+        HasSubstr("<hr>\n<p class=\"footer\">Knowledge base example.txt, fingerprint "
+                  "d2705a9c6ee51182. The localisation supports, and does not replace, the "
+                  "examiner&#39;s interpretation of the study.</p>\n</body>"));
+}
+
+// A report of a study that recorded grades only still labels both dates apart and ends with the
+// footer; the sections with nothing recorded are left out.
+TEST(WholeStudyReport, LeavesOutTheSectionsWithNothingRecorded)
+{
+    ReportContent content = WholeStudyReport();
+    content.details.clear();
+    content.sensory.clear();
+    for (const std::string& text : {PlainTextReport(content), HtmlReport(content)}) {
+        EXPECT_THAT(text, Not(HasSubstr("Examination")));
+        EXPECT_THAT(text, Not(HasSubstr("Sensory responses")));
+        EXPECT_THAT(text, HasSubstr("Report made"));
+        EXPECT_THAT(text, HasSubstr(std::string(interpretationNote.substr(0, 30))));
+    }
+    content.hasGrades = false;
+    EXPECT_THAT(PlainTextReport(content), Not(HasSubstr("Fibrillations")));
+    EXPECT_THAT(HtmlReport(content), Not(HasSubstr("Fibrillations")));
+}
+
+} // namespace
+} // namespace tavrel

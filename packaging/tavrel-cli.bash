@@ -4,11 +4,11 @@
 declare -gA _tavrel_cli_options=(
     [check]=""
     [diagnose]="--normal --abnormal --findings --json"
-    [explain]="--normal --abnormal --findings --json"
+    [explain]="--normal --abnormal --sensory-normal --sensory-abnormal --onset-days --findings --json"
     [inspect]="--frame"
     [render]="-o --frame --normal --abnormal --findings"
-    [save-findings]="--normal --abnormal -o"
-    [report]="--normal --abnormal --findings -o --date"
+    [save-findings]="--normal --abnormal --sensory-normal --sensory-abnormal --onset-days -o"
+    [report]="--normal --abnormal --sensory-normal --sensory-abnormal --onset-days --findings -o --date"
 )
 
 # What -o writes, by command: the ending chooses the format.
@@ -48,8 +48,12 @@ _tavrel_cli()
             # Any text; the report prints it as given.
             return
             ;;
-        --normal | --abnormal)
-            # A muscle's name, which only the knowledge base knows.
+        --normal | --abnormal | --sensory-normal | --sensory-abnormal)
+            # A muscle's or a sensory response's name, which only the knowledge base knows.
+            return
+            ;;
+        --onset-days)
+            # Whole days from the onset of symptoms to the study.
             return
             ;;
     esac

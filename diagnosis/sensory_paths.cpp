@@ -20,32 +20,32 @@ std::int32_t DeparturePoint(const StructureMap& map, std::int32_t stem, std::int
     return -1;
 }
 
-// Where the response leaves its nerve's stem, as a placement; none when the file's point does
-// not stand on the stem.
-ResponsePlacement PlaceOnNerve(const InnervationTable& table, const StructureMap& map,
+// The structure id of each branch of the tree: named runs take ids after the vocabulary, in the
+// order of the tree's rows.
+std::vector<std::int32_t> IdsOfBranches(const InnervationTable& table, const StructureMap& map)
+{
+    std::vector<std::int32_t> ids;
+    auto nextRun = static_cast<std::int32_t>(map.vocabularySize);
+    for (const NerveBranch& branch : table.tree.branches)
+        ids.push_back(branch.kind == BranchKind::namedRun ? nextRun++ : branch.structure);
+    return ids;
+}
+
+// Where the response leaves its nerve's stem, as a placement; at the far end when the file's
+// point does not stand on the stem.
+ResponsePlacement PlaceOnNerve(const StructureMap& map, const std::vector<std::int32_t>& idOfBranch,
     const SensoryResponse& response, std::int32_t stem)
 {
     const auto last
         = static_cast<std::int32_t>(map.stems[static_cast<std::size_t>(stem)].points.size());
-    ResponsePlacement farEnd{stem, last, last};
+    const ResponsePlacement farEnd{stem, last, last};
     std::int32_t point = -1;
     if (response.point.muscle >= 0
         && static_cast<std::size_t>(response.point.muscle) < map.placements.size())
         point = PointOn(map, stem, response.point.muscle);
     if (response.point.branch >= 0
-        && static_cast<std::size_t>(response.point.branch) < table.tree.branches.size()) {
-        const NerveBranch& branch
-            = table.tree.branches[static_cast<std::size_t>(response.point.branch)];
-        std::int32_t id = branch.structure;
-        if (branch.kind == BranchKind::namedRun) {
-            // Named runs take ids after the vocabulary, in the order of the tree's rows.
-            id = static_cast<std::int32_t>(map.vocabularySize);
-            for (std::int32_t earlier = 0; earlier < response.point.branch; ++earlier) {
-                if (table.tree.branches[static_cast<std::size_t>(earlier)].kind
-                    == BranchKind::namedRun)
-                    ++id;
-            }
-        }
+        && static_cast<std::size_t>(response.point.branch) < idOfBranch.size()) {
+        const std::int32_t id = idOfBranch[static_cast<std::size_t>(response.point.branch)];
         if (id >= 0 && static_cast<std::size_t>(id) < map.size())
             point = DeparturePoint(map, stem, map.stemOf[static_cast<std::size_t>(id)]);
     }
@@ -60,8 +60,8 @@ ResponsePlacement PlaceOnNerve(const InnervationTable& table, const StructureMap
     return farEnd;
 }
 
-ResponsePath MapPath(
-    const InnervationTable& table, const StructureMap& map, const SensoryResponse& response)
+ResponsePath MapPath(const StructureMap& map, const std::vector<std::int32_t>& idOfBranch,
+    const SensoryResponse& response)
 {
     ResponsePath path;
     for (std::int32_t structure : response.supply) {
@@ -84,7 +84,7 @@ ResponsePath MapPath(
     const std::int32_t stem = map.stemOf[static_cast<std::size_t>(response.nerve)];
     if (stem < 0)
         return path;
-    path.placements.push_back(PlaceOnNerve(table, map, response, stem));
+    path.placements.push_back(PlaceOnNerve(map, idOfBranch, response, stem));
     // A lesion of a stem above reaches the response where the stem below leaves it. Stems stand
     // at most a few levels deep and never below themselves.
     for (std::int32_t child = stem; path.placements.size() <= map.stems.size();) {
@@ -102,9 +102,12 @@ ResponsePath MapPath(
 std::vector<ResponsePath> MapResponsePaths(const InnervationTable& table, const StructureMap& map)
 {
     std::vector<ResponsePath> paths;
+    if (table.sensoryResponses.empty())
+        return paths;
+    const std::vector<std::int32_t> idOfBranch = IdsOfBranches(table, map);
     paths.reserve(table.sensoryResponses.size());
     for (const SensoryResponse& response : table.sensoryResponses)
-        paths.push_back(MapPath(table, map, response));
+        paths.push_back(MapPath(map, idOfBranch, response));
     return paths;
 }
 

@@ -337,6 +337,73 @@ TEST(StudyFindings, WithoutGradesOrResponsesExplainAsTheNamesDo)
     }
 }
 
+bool HasLine(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::ranges::find(lines, line) != lines.end();
+}
+
+// The words name the responses that would decide a tie, and what they would say.
+TEST(SensoryWords, NameTheResponsesThatDecideATie)
+{
+    const InnervationTable& table = StandardTable();
+    const Explanation explanation = ExplainFindings(table, c8Sample, c8Abnormal);
+    const ExplanationWords words = DescribeExplanation(table, explanation);
+    EXPECT_TRUE(HasLine(words.reasons,
+        "medial antebrachial cutaneous, ulnar digit 5 and dorsal ulnar cutaneous responses: "
+        "normal in C8 radiculopathy, low in lower trunk plexopathy"))
+        << Described(table, explanation);
+    EXPECT_TRUE(HasLine(words.nextResponses,
+        "medial antebrachial cutaneous, ulnar digit 5, dorsal ulnar cutaneous responses: if "
+        "normal, C8 radiculopathy; if low, lower trunk plexopathy"));
+}
+
+// With every muscle sampled, no muscle can split the lower trunk from the C8 root (whose
+// paraspinal is normal, as in many proven radiculopathies): the localisation names the
+// responses instead.
+TEST(SensoryWords, TheLocalisationNamesResponsesWhenNoMuscleDecides)
+{
+    const InnervationTable& table = StandardTable();
+    const auto lowerTrunk = static_cast<std::size_t>(
+        std::ranges::find(table.columnValues, "LOWER") - table.columnValues.begin());
+    StudyFindings study;
+    for (const InnervationRow& record : table.muscleRecords)
+        (record.flags[lowerTrunk] ? study.abnormal : study.normal).push_back({record.muscle, {}});
+    const Explanation explanation = ExplainFindings(table, study);
+    const ExplanationWords words = DescribeExplanation(table, explanation);
+    EXPECT_TRUE(explanation.nextMuscles.empty());
+    EXPECT_EQ(words.localisation,
+        "partial C8 radiculopathy sparing C8 paraspinal or lower trunk plexopathy (medial "
+        "antebrachial cutaneous, ulnar digit 5, dorsal ulnar cutaneous responses would help "
+        "decide)");
+}
+
+TEST(SensoryWords, ReportALowResponseNoCandidateExplainsAndTheAssumedOnset)
+{
+    const InnervationTable& table = StandardTable();
+    StudyFindings study{Needle({fpl, pronatorTeres, fdi}), Needle({apb, opponens}), {}, {}};
+    study.sensory = {{superficialRadial, SensoryResult::absent, std::nullopt},
+        {ulnarDigit5, SensoryResult::normal, 20.0}};
+    const ExplanationWords words = DescribeExplanation(table, ExplainFindings(table, study));
+    EXPECT_TRUE(HasLine(words.warnings,
+        "No candidate explains the low superficial radial response: a root lesion leaves it "
+        "normal, so another lesion lies on its path distal to the dorsal root ganglion (radial, "
+        "posterior cord, upper trunk)"));
+    EXPECT_TRUE(HasLine(words.reasons,
+        "normal ulnar digit 5 response counted as weeks after the onset, which the study does "
+        "not give: a normal response argues nothing within 10 days of it"));
+}
+
+TEST(SensoryWords, WarnAboutFibrillationsTooEarlyForTheOnset)
+{
+    const InnervationTable& table = StandardTable();
+    StudyFindings study{Needle({fpl, pronatorTeres, fdi}),
+        {{apb, {2, MotorUnitPotentials::normal, Recruitment::reduced}}, {opponens, {}}}, {}, 5};
+    const ExplanationWords words = DescribeExplanation(table, ExplainFindings(table, study));
+    EXPECT_TRUE(HasLine(words.warnings,
+        "Fibrillations in abductor pollicis brevis 5 days after the onset: they appear 2 to 3 "
+        "weeks after axon loss, so the lesion may be older than the onset says"));
+}
+
 // A response the file does not name takes no part and is reported.
 TEST(StudyFindings, AResponseTheFileLacksIsReported)
 {

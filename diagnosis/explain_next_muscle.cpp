@@ -268,7 +268,9 @@ std::vector<NextResponse> ChooseNextResponses(const InnervationTable& table,
         std::vector<Outcome> outcomes;
         for (std::size_t member : tie)
             outcomes.push_back(PredictResponseOf(map, study.paths[response], candidates[member]));
-        alike[outcomes].push_back(index);
+        std::vector<std::int32_t>& group = alike[outcomes];
+        if (group.size() < maxResponsesInGroup)
+            group.push_back(index);
     }
     std::vector<std::pair<double, NextResponse>> splits;
     for (auto& [outcomes, responses] : alike) {

@@ -29,6 +29,8 @@ struct NextResponse {
 };
 
 inline constexpr std::size_t maxNextResponses = 2;
+/// Responses named in one group at most, the first in the file's order.
+inline constexpr std::size_t maxResponsesInGroup = 3;
 
 /// What a lesion at `site` shows in `muscle`: abnormal where it reaches it (beyond a nerve
 /// level's lower end), normal where it does not (above its upper end), either within the level.
@@ -45,9 +47,10 @@ std::vector<NextMuscle> ChooseNextMuscles(const InnervationTable& table, const S
     const ExaminedMuscles& examined, const std::vector<Candidate>& candidates);
 
 /// While the leading tie holds several candidates, up to two groups of the responses not
-/// recorded whose result splits the tie, each group the responses that every candidate predicts
-/// alike, the most even split first (weighed as the muscles are). A low response would be
-/// explained by a site distal to the ganglion on its path; a root leaves it normal.
+/// recorded whose result splits the tie, each group (of up to `maxResponsesInGroup`) responses
+/// that every candidate predicts alike, the most even split first (weighed as the muscles are). A
+/// low response would be explained by a site distal to the ganglion on its path; a root leaves it
+/// normal.
 std::vector<NextResponse> ChooseNextResponses(const InnervationTable& table,
     const StructureMap& map, const StudyEvidence& study, const std::vector<Candidate>& candidates,
     const std::vector<NextMuscle>& nextMuscles);

@@ -236,6 +236,16 @@ INSTANTIATE_TEST_SUITE_P(TwoLesions, SensoryExplained,
             {apb, opponens, c7Paraspinal, triceps, fcr}, {superficialRadial, ulnarDigit5},
             {medianDigit1, medianDigit2, medianDigit3}, std::nullopt, {"MEDIAN", "C7"}, {},
             {"MIDDLE"}, "median neuropathy at the wrist (carpal tunnel); C7 radiculopathy"},
+        // Carpal tunnel syndrome and ulnar neuropathy at the elbow: each lowers its own
+        // responses, and the medial antebrachial cutaneous response, off the medial cord, stays
+        // normal.
+        SensoryPattern{"CarpalTunnelAndUlnarAtTheElbow",
+            {pronatorTeres, fcr, fpl, pronatorQuadratus, eip, t1Paraspinal, c8Paraspinal},
+            {apb, opponens, fcu, fdpRingLittle, adm, fdi}, {mabc, superficialRadial},
+            {medianDigit2, ulnarDigit5, dorsalUlnarCutaneous}, 60, {"MEDIAN", "ULNAR"}, {},
+            {"LOWER", "MEDIAL", "C8", "T1"},
+            "median neuropathy at the wrist (carpal tunnel); ulnar neuropathy at or above the "
+            "elbow"},
         // A low response that no candidate reaches is reported: a second lesion on its path.
         SensoryPattern{"LowResponseNoCandidateReaches", {fpl, pronatorTeres, fdi}, {apb, opponens},
             {}, {medianDigit2, superficialRadial}, std::nullopt, {"MEDIAN"}, {}, {},

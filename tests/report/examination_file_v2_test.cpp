@@ -273,7 +273,10 @@ TEST(ExaminationFileVersion1, RefusesGradedEntriesAsItAlwaysDid)
 TEST(CheckExamination, NamesTheSensoryResponsesTheTableLacks)
 {
     InnervationTable table;
-    table.sensoryResponses = {{1, "SUPERFICIAL RADIAL", "SR"}};
+    SensoryResponse superficialRadial;
+    superficialRadial.name = "SUPERFICIAL RADIAL";
+    superficialRadial.label = "SR";
+    table.sensoryResponses = {superficialRadial};
     ExaminationFile examination = WholeStudy();
     const ExaminationMismatch mismatch
         = CheckExamination(examination, examination.knowledgeBaseFingerprint, table);

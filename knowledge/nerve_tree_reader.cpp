@@ -1,6 +1,7 @@
 #include "knowledge/nerve_tree_reader.h"
 
 #include "knowledge/content_fields.h"
+#include "knowledge/main_nerves_section.h"
 #include "knowledge/normalise_name.h"
 #include "knowledge/sites_section.h"
 #include "knowledge/text.h"
@@ -38,6 +39,7 @@ public:
         , warn_(warn)
         , treeRows_(names_, warn_, tree_.branches)
         , siteRows_(names_, warn_, treeRows_, tree_.branches, tree_.sites)
+        , mainNerveRows_(names_, warn_, tree_.pictureNerves)
     { }
 
     void ReadRow(Section section, std::int64_t lineNumber, std::string_view line)
@@ -56,6 +58,9 @@ public:
             return;
         case Section::commonlySampled:
             ReadCommonlySampled(lineNumber);
+            return;
+        case Section::mainNerves:
+            mainNerveRows_.ReadRow(lineNumber, fields_);
             return;
         }
     }
@@ -88,6 +93,7 @@ private:
     const TreeWarning& warn_;
     TreeSection treeRows_;
     SitesSection siteRows_;
+    MainNervesSection mainNerveRows_;
     std::vector<std::string_view> fields_;
 };
 
@@ -112,6 +118,7 @@ const NerveTreeReader::Tags& NerveTreeReader::TagsOf(Section section)
     static constexpr Tags tree{"tree", "<TREE>", "</TREE>"};
     static constexpr Tags sites{"sites", "<SITES>", "</SITES>"};
     static constexpr Tags sampled{"commonly sampled", "<COMMONLY SAMPLED>", "</COMMONLY SAMPLED>"};
+    static constexpr Tags mainNerves{"main nerves", "<MAIN NERVES>", "</MAIN NERVES>"};
     switch (section) {
     case Section::none:
         return none;
@@ -121,6 +128,8 @@ const NerveTreeReader::Tags& NerveTreeReader::TagsOf(Section section)
         return sites;
     case Section::commonlySampled:
         return sampled;
+    case Section::mainNerves:
+        return mainNerves;
     }
     return none;
 }
@@ -131,7 +140,8 @@ void NerveTreeReader::Take(std::int64_t lineNumber, std::string_view line)
         freeTextNext_ = false;
         return;
     }
-    for (Section section : {Section::tree, Section::sites, Section::commonlySampled}) {
+    for (Section section :
+        {Section::tree, Section::sites, Section::commonlySampled, Section::mainNerves}) {
         if (line == TagsOf(section).opening) {
             Open(section, lineNumber);
             return;

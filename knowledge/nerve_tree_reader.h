@@ -12,9 +12,9 @@
 namespace tavrel {
 
 /// Reads the sections a knowledge base may give after `</CONTENTS>` (`<TREE>`, `<SITES>`,
-/// `<COMMONLY SAMPLED>`, as docs/knowledge-base-tree.md describes them) into a `NerveTree`,
-/// resolving their names against the table read before them. It takes every line after the
-/// contents, one at a time, and ignores those outside the sections. A row that cannot be used
+/// `<COMMONLY SAMPLED>`, `<MAIN NERVES>`, as docs/knowledge-base-tree.md describes them) into a
+/// `NerveTree`, resolving their names against the table read before them. It takes every line after
+/// the contents, one at a time, and ignores those outside the sections. A row that cannot be used
 /// is left out with a warning; nothing refuses the file. A file without the sections costs
 /// nothing beyond looking at its remaining lines.
 class NerveTreeReader {
@@ -33,7 +33,7 @@ public:
     NerveTree Finish();
 
 private:
-    enum class Section { none, tree, sites, commonlySampled };
+    enum class Section { none, tree, sites, commonlySampled, mainNerves };
     class Sections;
     struct Tags;
 

@@ -3,6 +3,7 @@
 #include "knowledge/content_fields.h"
 #include "knowledge/main_nerves_section.h"
 #include "knowledge/normalise_name.h"
+#include "knowledge/sensory_section.h"
 #include "knowledge/sites_section.h"
 #include "knowledge/text.h"
 #include "knowledge/tree_section.h"
@@ -40,6 +41,8 @@ public:
         , treeRows_(names_, warn_, tree_.branches)
         , siteRows_(names_, warn_, treeRows_, tree_.branches, tree_.sites)
         , mainNerveRows_(names_, warn_, tree_.pictureNerves)
+        , sensoryRows_(
+              names_, warn_, treeRows_, tree_.branches, table.columns.front().values, responses_)
     { }
 
     void ReadRow(Section section, std::int64_t lineNumber, std::string_view line)
@@ -62,6 +65,9 @@ public:
         case Section::mainNerves:
             mainNerveRows_.ReadRow(lineNumber, fields_);
             return;
+        case Section::sensory:
+            sensoryRows_.ReadRow(lineNumber, fields_);
+            return;
         }
     }
 
@@ -72,6 +78,8 @@ public:
         sampled.erase(std::unique(sampled.begin(), sampled.end()), sampled.end());
         return std::move(tree_);
     }
+
+    std::vector<SensoryResponse> TakeSensoryResponses() { return std::move(responses_); }
 
 private:
     void ReadCommonlySampled(std::int64_t lineNumber)
@@ -89,11 +97,13 @@ private:
     }
 
     NerveTree tree_;
+    std::vector<SensoryResponse> responses_;
     TreeNames names_;
     const TreeWarning& warn_;
     TreeSection treeRows_;
     SitesSection siteRows_;
     MainNervesSection mainNerveRows_;
+    SensorySection sensoryRows_;
     std::vector<std::string_view> fields_;
 };
 
@@ -119,6 +129,7 @@ const NerveTreeReader::Tags& NerveTreeReader::TagsOf(Section section)
     static constexpr Tags sites{"sites", "<SITES>", "</SITES>"};
     static constexpr Tags sampled{"commonly sampled", "<COMMONLY SAMPLED>", "</COMMONLY SAMPLED>"};
     static constexpr Tags mainNerves{"main nerves", "<MAIN NERVES>", "</MAIN NERVES>"};
+    static constexpr Tags sensory{"sensory", "<SENSORY>", "</SENSORY>"};
     switch (section) {
     case Section::none:
         return none;
@@ -130,6 +141,8 @@ const NerveTreeReader::Tags& NerveTreeReader::TagsOf(Section section)
         return sampled;
     case Section::mainNerves:
         return mainNerves;
+    case Section::sensory:
+        return sensory;
     }
     return none;
 }
@@ -140,8 +153,8 @@ void NerveTreeReader::Take(std::int64_t lineNumber, std::string_view line)
         freeTextNext_ = false;
         return;
     }
-    for (Section section :
-        {Section::tree, Section::sites, Section::commonlySampled, Section::mainNerves}) {
+    for (Section section : {Section::tree, Section::sites, Section::commonlySampled,
+             Section::mainNerves, Section::sensory}) {
         if (line == TagsOf(section).opening) {
             Open(section, lineNumber);
             return;
@@ -159,6 +172,11 @@ void NerveTreeReader::Take(std::int64_t lineNumber, std::string_view line)
 NerveTree NerveTreeReader::Finish()
 {
     return sections_ ? sections_->Finish() : NerveTree{};
+}
+
+std::vector<SensoryResponse> NerveTreeReader::TakeSensoryResponses()
+{
+    return sections_ ? sections_->TakeSensoryResponses() : std::vector<SensoryResponse>{};
 }
 
 // An opening tag inside an open section ends that section: a forgotten closing tag then costs

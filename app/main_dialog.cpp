@@ -11,6 +11,7 @@
 #include "app/printable_text.h"
 #include "app/resource_ids.h"
 #include "app/screen_fit.h"
+#include "app/standard_knowledge_base.h"
 #include "app/template_layout.h"
 #include "diagram/label_tooltip.h"
 #include "knowledge/diagnostic.h"
@@ -18,6 +19,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -494,6 +496,10 @@ void MainDialog::OnLoad()
     chooser.setFileMode(QFileDialog::AnyFile);
     chooser.setDefaultSuffix("txt");
     chooser.setNameFilters({"txt파일 (*.txt)", "All files (*)"});
+    // It opens where the shipped knowledge bases lie, the upper and the lower limb's.
+    if (const QString shipped = StandardKnowledgeBaseDir(QCoreApplication::applicationDirPath());
+        !shipped.isEmpty())
+        chooser.setDirectory(shipped);
     if (chooser.exec() != QDialog::Accepted || chooser.selectedFiles().isEmpty())
         return;
     LoadKnowledgeBaseFile(chooser.selectedFiles().constFirst());

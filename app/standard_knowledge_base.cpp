@@ -7,11 +7,14 @@ namespace tavrel::app {
 
 namespace {
 
-constexpr auto kStandardFile = "brachial-plexus.txt";
-
-QString ExistingFile(const QString& dir)
+const char* StandardFile(Limb limb)
 {
-    const QFileInfo file(QDir(dir).filePath(kStandardFile));
+    return limb == Limb::lower ? "lumbosacral-plexus.txt" : "brachial-plexus.txt";
+}
+
+QString ExistingFile(const QString& dir, Limb limb)
+{
+    const QFileInfo file(QDir(dir).filePath(StandardFile(limb)));
     return file.isFile() ? file.canonicalFilePath() : QString();
 }
 
@@ -28,16 +31,32 @@ KnowledgeBasePlaces BuiltKnowledgeBasePlaces()
     return {TAVREL_INSTALLED_KB_DIR, TAVREL_BUILD_DIR, TAVREL_SOURCE_KB_DIR};
 }
 
-QString FindStandardKnowledgeBase(const QString& programDir, const KnowledgeBasePlaces& places)
+std::optional<Limb> LimbNamed(const QString& name)
 {
-    if (QString installed = ExistingFile(QDir(programDir).filePath(places.installedDir));
+    if (name.compare("upper", Qt::CaseInsensitive) == 0)
+        return Limb::upper;
+    if (name.compare("lower", Qt::CaseInsensitive) == 0)
+        return Limb::lower;
+    return std::nullopt;
+}
+
+QString FindStandardKnowledgeBase(
+    const QString& programDir, const KnowledgeBasePlaces& places, Limb limb)
+{
+    if (QString installed = ExistingFile(QDir(programDir).filePath(places.installedDir), limb);
         !installed.isEmpty())
         return installed;
     // Only a program in its build directory may read the source tree: an installed one must
     // not pick up whatever happens to lie at the path it was built from.
     if (SameDir(programDir, places.buildDir))
-        return ExistingFile(places.sourceDir);
+        return ExistingFile(places.sourceDir, limb);
     return {};
+}
+
+QString StandardKnowledgeBaseDir(const QString& programDir, const KnowledgeBasePlaces& places)
+{
+    const QString file = FindStandardKnowledgeBase(programDir, places);
+    return file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
 }
 
 } // namespace tavrel::app

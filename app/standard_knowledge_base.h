@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 namespace tavrel::app {
 
@@ -14,13 +15,24 @@ struct KnowledgeBasePlaces {
     QString sourceDir;
 };
 
+/// The limbs that Tavrel ships a knowledge base for.
+enum class Limb { upper, lower };
+
 /// The places of this build of the program, as the build system configured them.
 KnowledgeBasePlaces BuiltKnowledgeBasePlaces();
 
-/// The standard knowledge base for a program that lies in `programDir`: the installed one
-/// first, then the source tree's if the program runs from its build directory. Empty when
+/// The limb that `name` ("upper" or "lower", in any case) names; nullopt for any other.
+std::optional<Limb> LimbNamed(const QString& name);
+
+/// The shipped knowledge base of `limb` for a program that lies in `programDir`: the installed
+/// one first, then the source tree's if the program runs from its build directory. Empty when
 /// neither holds the file, so that the window starts without a knowledge base.
-QString FindStandardKnowledgeBase(
+QString FindStandardKnowledgeBase(const QString& programDir,
+    const KnowledgeBasePlaces& places = BuiltKnowledgeBasePlaces(), Limb limb = Limb::upper);
+
+/// The folder that holds the shipped knowledge bases for a program in `programDir`, found as
+/// `FindStandardKnowledgeBase` finds the upper limb's; empty when there is none.
+QString StandardKnowledgeBaseDir(
     const QString& programDir, const KnowledgeBasePlaces& places = BuiltKnowledgeBasePlaces());
 
 } // namespace tavrel::app

@@ -7,6 +7,7 @@
 
 #include <QCommandLineParser>
 #include <QTimer>
+#include <cstdio>
 
 namespace tavrel::app {
 
@@ -31,13 +32,25 @@ int TavrelApplication::Run()
         "Knowledge base to load at start; without it, the standard knowledge base of the "
         "upper limb that comes with Tavrel.",
         "[FILE]");
+    const QCommandLineOption limbOption("limb",
+        "Load the knowledge base that comes with Tavrel for LIMB: upper (the brachial plexus, "
+        "the default) or lower (the lumbosacral plexus).",
+        "LIMB");
+    parser.addOption(limbOption);
     parser.process(*this);
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         parser.showHelp(2);
+    const std::optional<Limb> limb = LimbNamed(parser.value(limbOption));
+    if (parser.isSet(limbOption) && (!limb || !files.isEmpty())) {
+        fputs(qPrintable(QString("tavrel: --limb takes upper or lower, and no FILE beside it\n")),
+            stderr);
+        return 2;
+    }
 
-    const QString file
-        = files.isEmpty() ? FindStandardKnowledgeBase(applicationDirPath()) : files.constFirst();
+    const QString file = files.isEmpty() ? FindStandardKnowledgeBase(applicationDirPath(),
+                             BuiltKnowledgeBasePlaces(), limb.value_or(Limb::upper))
+                                         : files.constFirst();
     MainWindow window;
     if (!file.isEmpty()) {
         // Loaded once the window shows, so that the frame has its size and an error box its

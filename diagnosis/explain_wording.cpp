@@ -102,6 +102,29 @@ std::string PlainLevelText(const InnervationTable& table, const StructureMap& ma
     return "between " + PointText(table, map, upper) + " and " + PointText(table, map, lower);
 }
 
+// A nerve that leaves its parent nerve before any of the parent's own points runs inside the
+// parent as one of its divisions (the sciatic nerve's fibular division): a lesion above the
+// division's first branch lies in the parent's trunk, so the file's words for that stretch say
+// which division it takes, after the parent's lesion ("sciatic neuropathy, fibular division
+// predominant"). Empty when the site is no such stretch or the file gives it no words.
+std::string DivisionText(const StructureMap& map, std::int32_t structure, const NerveLevel& level)
+{
+    if (level.upper != 0 || level.lower != 0)
+        return {};
+    const std::int32_t stem = map.stemOf[static_cast<std::size_t>(structure)];
+    const NerveStem& division = map.stems[static_cast<std::size_t>(stem)];
+    if (division.parent < 0 || division.parentPoint != 0)
+        return {};
+    const std::int32_t parent = map.stems[static_cast<std::size_t>(division.parent)].structure;
+    const StretchNote* note = FindStretch(map, stem, 0);
+    if (!note || note->words.empty()
+        || map.roles[static_cast<std::size_t>(parent)] != StructureRole::nerve)
+        return {};
+    const std::string parentWords = SingleBlanks(map.words[static_cast<std::size_t>(parent)]);
+    return (parentWords.empty() ? NerveText(StructureName(map, parent)) : parentWords) + ", "
+        + SingleBlanks(note->words);
+}
+
 } // namespace
 
 std::string ClinicalName(std::string_view name)
@@ -137,6 +160,11 @@ std::string SiteText(const InnervationTable& table, const StructureMap& map, con
     const std::string words = SingleBlanks(map.words[structure]);
     switch (map.roles[structure]) {
     case StructureRole::nerve:
+        if (site.level) {
+            if (std::string division = DivisionText(map, site.structure, *site.level);
+                !division.empty())
+                return division;
+        }
         return JoinWords({words.empty() ? NerveText(name) : words,
             site.level ? LevelText(table, map, site.structure, *site.level) : ""});
     case StructureRole::root:

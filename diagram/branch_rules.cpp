@@ -8,20 +8,21 @@ namespace tavrel {
 
 namespace {
 
-bool IsNamedNerve(const std::string& name)
+bool IsNamedNerve(const PictureNerves& nerves, const std::string& name)
 {
-    return std::find(namedNerves.begin(), namedNerves.end(), name) != namedNerves.end();
+    return std::ranges::find(nerves.mainNerves, name) != nerves.mainNerves.end()
+        || (!nerves.subBranch.empty() && name == nerves.subBranch);
 }
 
 // Marks every level-1 node as main nerve or side branch; returns which are named, by position
 // in level 1.
-std::vector<bool> MarkMainNerves(DiagramGraph& graph)
+std::vector<bool> MarkMainNerves(DiagramGraph& graph, const PictureNerves& nerves)
 {
     std::int32_t begin = graph.LevelBegin(1);
     std::vector<bool> named(static_cast<std::size_t>(graph.LevelEnd(1) - begin));
     for (std::size_t offset = 0; offset < named.size(); ++offset) {
         DiagramNode& node = graph.nodes[static_cast<std::size_t>(begin) + offset];
-        named[offset] = IsNamedNerve(node.name);
+        named[offset] = IsNamedNerve(nerves, node.name);
         node.isBranch = !named[offset];
     }
     return named;
@@ -57,33 +58,35 @@ void RemoveFromAllMembers(DiagramGraph& graph, std::int32_t removed)
     }
 }
 
-void HangInterosseousFromMedian(DiagramGraph& graph)
+void HangSubBranchFromItsMainNerve(DiagramGraph& graph, const PictureNerves& nerves)
 {
-    std::int32_t end = graph.LevelEnd(1);
-    std::int32_t interosseous = graph.FindLevel1Node(std::string(interosseousNerve));
-    if (interosseous == end)
+    if (nerves.subBranch.empty())
         return;
-    graph.Node(interosseous).isBranch = true;
-    std::int32_t median = graph.FindLevel1Node(std::string(medianNerve));
-    if (median != end) {
-        auto& branches = graph.Node(median).branches;
-        branches.push_back(interosseous);
+    std::int32_t end = graph.LevelEnd(1);
+    std::int32_t subBranch = graph.FindLevel1Node(nerves.subBranch);
+    if (subBranch == end)
+        return;
+    graph.Node(subBranch).isBranch = true;
+    std::int32_t mainNerve = graph.FindLevel1Node(nerves.subBranchOf);
+    if (mainNerve != end) {
+        auto& branches = graph.Node(mainNerve).branches;
+        branches.push_back(subBranch);
         MakeAscendingAndDistinct(branches);
     }
-    RemoveFromAllMembers(graph, interosseous);
-    graph.interosseousNode = interosseous;
+    RemoveFromAllMembers(graph, subBranch);
+    graph.interosseousNode = subBranch;
 }
 
 } // namespace
 
-void ApplyBranchRules(DiagramGraph& graph)
+void ApplyBranchRules(DiagramGraph& graph, const PictureNerves& nerves)
 {
     if (graph.LevelCount() < 1)
         return;
-    std::vector<bool> named = MarkMainNerves(graph);
+    std::vector<bool> named = MarkMainNerves(graph, nerves);
     if (graph.LevelCount() >= 2)
         GatherCordSideBranches(graph, named);
-    HangInterosseousFromMedian(graph);
+    HangSubBranchFromItsMainNerve(graph, nerves);
 }
 
 std::vector<std::int32_t> MainNerves(const DiagramGraph& graph)

@@ -47,7 +47,7 @@ void CreateNodes(DiagramGraph& graph)
 } // namespace
 
 DiagramGraph BuildDiagramGraph(const ContentRows& rows, const std::vector<HeaderColumn>& columns,
-    const std::vector<std::string>& columnValues)
+    const std::vector<std::string>& columnValues, const PictureNerves& nerves)
 {
     DiagramGraph graph;
     graph.muscleNames = MuscleNames(columns);
@@ -58,16 +58,16 @@ DiagramGraph BuildDiagramGraph(const ContentRows& rows, const std::vector<Header
     CollectLevel1Muscles(graph);
     NormaliseBranches(graph);
     SortDiagramLists(graph);
-    ApplyBranchRules(graph);
+    ApplyBranchRules(graph, nerves);
     ComputeBundleWeights(graph);
     return graph;
 }
 
 void BuildDiagram(PlexusDiagram& diagram, const ContentRows& rows,
     const std::vector<HeaderColumn>& columns, const std::vector<std::string>& columnValues,
-    const std::function<void()>& requestRepaint)
+    const std::function<void()>& requestRepaint, const PictureNerves& nerves)
 {
-    diagram.graph = BuildDiagramGraph(rows, columns, columnValues);
+    diagram.graph = BuildDiagramGraph(rows, columns, columnValues, nerves);
     ProvideBundleColours(diagram.style, diagram.graph);
     diagram.layout = LayOutDiagram(diagram.graph, diagram.frameRect, diagram.style.font.height);
     diagram.built = true;

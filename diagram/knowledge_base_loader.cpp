@@ -33,8 +33,10 @@ std::optional<Diagnostic> LoadKnowledgeBase(std::istream& in, const std::string&
             source ? &freshSource : nullptr))
         return error;
     PlexusDiagram freshDiagram = EmptyDiagramLike(diagram);
-    BuildDiagram(freshDiagram, freshTable.rows, freshTable.columns, freshTable.columnValues);
-    if (auto why = WhyDiagramCannotBeLaidOut(freshDiagram.graph, freshTable.columns))
+    const PictureNerves nerves = PictureNervesOf(freshTable.tree);
+    BuildDiagram(
+        freshDiagram, freshTable.rows, freshTable.columns, freshTable.columnValues, {}, nerves);
+    if (auto why = WhyDiagramCannotBeLaidOut(freshDiagram.graph, freshTable.columns, nerves))
         return Diagnostic{fileName, 0, std::move(*why)};
     table = std::move(freshTable);
     diagram = std::move(freshDiagram);

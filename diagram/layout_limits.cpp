@@ -9,14 +9,14 @@ namespace tavrel {
 namespace {
 
 // "MUSCULOCUTANEOUS, AXILLARY, RADIAL, MEDIAN or ULNAR".
-std::string MainNerveNames()
+std::string MainNerveNames(const PictureNerves& nerves)
 {
     std::string names;
-    constexpr std::size_t mainCount = namedNerves.size() - 1;
+    const std::size_t mainCount = nerves.mainNerves.size();
     for (std::size_t n = 0; n < mainCount; ++n) {
         if (n > 0)
             names += n + 1 == mainCount ? " or " : ", ";
-        names += namedNerves[n];
+        names += nerves.mainNerves[n];
     }
     return names;
 }
@@ -40,8 +40,8 @@ bool HasMuscles(const DiagramGraph& graph, std::int32_t nerve)
 
 } // namespace
 
-std::optional<std::string> WhyDiagramCannotBeLaidOut(
-    const DiagramGraph& graph, const std::vector<HeaderColumn>& columns)
+std::optional<std::string> WhyDiagramCannotBeLaidOut(const DiagramGraph& graph,
+    const std::vector<HeaderColumn>& columns, const PictureNerves& nerves)
 {
     if (graph.LevelCount() < 1) {
         return "no column after the muscle column lists any value; the diagram needs at least "
@@ -50,13 +50,13 @@ std::optional<std::string> WhyDiagramCannotBeLaidOut(
     std::string column = QuotedLevel1ColumnName(columns);
     auto mainNerves = MainNerves(graph);
     if (mainNerves.empty()) {
-        return "column " + column + " names none of the main nerves " + MainNerveNames()
+        return "column " + column + " names none of the main nerves " + MainNerveNames(nerves)
             + "; the diagram draws its muscle rows beside them";
     }
     if (std::none_of(mainNerves.begin(), mainNerves.end(),
             [&](std::int32_t n) { return HasMuscles(graph, n); })) {
         return "no row names a muscle of the main nerves of column " + column + " ("
-            + MainNerveNames() + "); the diagram needs at least one muscle row";
+            + MainNerveNames(nerves) + "); the diagram needs at least one muscle row";
     }
     return std::nullopt;
 }

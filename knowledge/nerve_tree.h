@@ -59,15 +59,29 @@ struct SiteNote {
     friend bool operator==(const SiteNote&, const SiteNote&) = default;
 };
 
+/// One row of the main-nerves section: a nerve of the nerve column that the picture draws as a
+/// row of its own, or, with `under`, as the sub-branch drawn inside that main nerve's row.
+struct PictureNerve {
+    std::int64_t line = 0;
+    std::string name; ///< normalised
+    std::string under; ///< normalised; empty for a main nerve
+    friend bool operator==(const PictureNerve&, const PictureNerve&) = default;
+};
+
 /// What a knowledge base may say after its contents section: how its nerves branch, the
-/// names and prevalence of lesion sites, and the muscles commonly sampled. A file without
-/// these sections gives an empty tree.
+/// names and prevalence of lesion sites, the muscles commonly sampled and which nerves the
+/// picture draws as rows. A file without these sections gives an empty tree.
 struct NerveTree {
     std::vector<NerveBranch> branches;
     std::vector<SiteNote> sites;
     std::vector<std::int32_t> commonlySampled; ///< positions in `muscleRecords`, ascending
+    std::vector<PictureNerve> pictureNerves; ///< in file order; empty: the standard names
 
-    bool empty() const { return branches.empty() && sites.empty() && commonlySampled.empty(); }
+    bool empty() const
+    {
+        return branches.empty() && sites.empty() && commonlySampled.empty()
+            && pictureNerves.empty();
+    }
     friend bool operator==(const NerveTree&, const NerveTree&) = default;
 };
 

@@ -1,6 +1,7 @@
 #include "knowledge/nerve_tree_reader.h"
 
 #include "knowledge/content_fields.h"
+#include "knowledge/main_nerves_section.h"
 #include "knowledge/normalise_name.h"
 #include "knowledge/sensory_section.h"
 #include "knowledge/sites_section.h"
@@ -39,6 +40,7 @@ public:
         , warn_(warn)
         , treeRows_(names_, warn_, tree_.branches)
         , siteRows_(names_, warn_, treeRows_, tree_.branches, tree_.sites)
+        , mainNerveRows_(names_, warn_, tree_.pictureNerves)
         , sensoryRows_(
               names_, warn_, treeRows_, tree_.branches, table.columns.front().values, responses_)
     { }
@@ -59,6 +61,9 @@ public:
             return;
         case Section::commonlySampled:
             ReadCommonlySampled(lineNumber);
+            return;
+        case Section::mainNerves:
+            mainNerveRows_.ReadRow(lineNumber, fields_);
             return;
         case Section::sensory:
             sensoryRows_.ReadRow(lineNumber, fields_);
@@ -101,6 +106,7 @@ private:
     const TreeWarning& warn_;
     TreeSection treeRows_;
     SitesSection siteRows_;
+    MainNervesSection mainNerveRows_;
     SensorySection sensoryRows_;
     std::vector<std::string_view> fields_;
 };
@@ -126,6 +132,7 @@ const NerveTreeReader::Tags& NerveTreeReader::TagsOf(Section section)
     static constexpr Tags tree{"tree", "<TREE>", "</TREE>"};
     static constexpr Tags sites{"sites", "<SITES>", "</SITES>"};
     static constexpr Tags sampled{"commonly sampled", "<COMMONLY SAMPLED>", "</COMMONLY SAMPLED>"};
+    static constexpr Tags mainNerves{"main nerves", "<MAIN NERVES>", "</MAIN NERVES>"};
     static constexpr Tags sensory{"sensory", "<SENSORY>", "</SENSORY>"};
     switch (section) {
     case Section::none:
@@ -136,6 +143,8 @@ const NerveTreeReader::Tags& NerveTreeReader::TagsOf(Section section)
         return sites;
     case Section::commonlySampled:
         return sampled;
+    case Section::mainNerves:
+        return mainNerves;
     case Section::sensory:
         return sensory;
     }
@@ -148,8 +157,8 @@ void NerveTreeReader::Take(std::int64_t lineNumber, std::string_view line)
         freeTextNext_ = false;
         return;
     }
-    for (Section section :
-        {Section::tree, Section::sites, Section::commonlySampled, Section::sensory}) {
+    for (Section section : {Section::tree, Section::sites, Section::commonlySampled,
+             Section::mainNerves, Section::sensory}) {
         if (line == TagsOf(section).opening) {
             Open(section, lineNumber);
             return;

@@ -13,12 +13,11 @@
 namespace tavrel {
 
 /// Reads the sections a knowledge base may give after `</CONTENTS>` (`<TREE>`, `<SITES>`,
-/// `<COMMONLY SAMPLED>`, `<SENSORY>`, as docs/knowledge-base-tree.md describes them) into a
-/// `NerveTree` and the sensory responses,
-/// resolving their names against the table read before them. It takes every line after the
-/// contents, one at a time, and ignores those outside the sections. A row that cannot be used
-/// is left out with a warning; nothing refuses the file. A file without the sections costs
-/// nothing beyond looking at its remaining lines.
+/// `<COMMONLY SAMPLED>`, `<MAIN NERVES>`, `<SENSORY>`, as docs/knowledge-base-tree.md describes
+/// them) into a `NerveTree` and the sensory responses, resolving their names against the table
+/// read before them. It takes every line after the contents, one at a time, and ignores those
+/// outside the sections. A row that cannot be used is left out with a warning; nothing refuses
+/// the file. A file without the sections costs nothing beyond looking at its remaining lines.
 class NerveTreeReader {
 public:
     /// `table` (with its rows merged) and `vocabulary` (its `columnValues` by name) must
@@ -37,7 +36,7 @@ public:
     std::vector<SensoryResponse> TakeSensoryResponses();
 
 private:
-    enum class Section { none, tree, sites, commonlySampled, sensory };
+    enum class Section { none, tree, sites, commonlySampled, mainNerves, sensory };
     class Sections;
     struct Tags;
 

@@ -84,7 +84,7 @@ NerveBranch Branch(std::int64_t line, std::string name, std::int32_t structure, 
 NerveTree TreeOf(std::vector<NerveBranch> branches, std::vector<SiteNote> sites = {},
     std::vector<std::int32_t> commonlySampled = {})
 {
-    return {std::move(branches), std::move(sites), std::move(commonlySampled)};
+    return {std::move(branches), std::move(sites), std::move(commonlySampled), {}};
 }
 
 struct TreeCase {

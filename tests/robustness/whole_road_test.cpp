@@ -94,6 +94,8 @@ const Verdict verdicts[] = {
     {"side_branch_of_deep_node.txt", true, ""},
     {"tree_sections.txt", true, ""},
     {"sensory_rows.txt", true, ""},
+    {"lumbosacral-plexus.txt", true, ""},
+    {"main_nerves_rows.txt", true, ""},
     {"all_flags_zero.txt", false, "no row names a muscle of the main nerves"},
     {"bom.txt", false, ":1: error: the first line starts with a UTF-8 byte-order mark"},
     {"commas_and_tabs_line.txt", false, ":12: error: content line is empty"},

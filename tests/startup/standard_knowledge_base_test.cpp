@@ -102,6 +102,30 @@ private slots:
         QVERIFY(!expected.isEmpty());
         QCOMPARE(FindStandardKnowledgeBase(TAVREL_PROGRAM_DIR), expected);
     }
+
+    // `--limb lower` opens the lumbosacral file beside the brachial one, and the Load dialog
+    // starts in their folder.
+    void builtProgramFindsTheLowerLimbsFileBesideIt()
+    {
+        const QString expected
+            = QFileInfo(TAVREL_KB_DIR "/lumbosacral-plexus.txt").canonicalFilePath();
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(FindStandardKnowledgeBase(TAVREL_PROGRAM_DIR,
+                     tavrel::app::BuiltKnowledgeBasePlaces(), tavrel::app::Limb::lower),
+            expected);
+        QCOMPARE(tavrel::app::StandardKnowledgeBaseDir(TAVREL_PROGRAM_DIR),
+            QFileInfo(expected).absolutePath());
+    }
+
+    void namesTheLimbs()
+    {
+        using tavrel::app::Limb;
+        using tavrel::app::LimbNamed;
+        QCOMPARE(LimbNamed("lower"), std::optional<Limb>(Limb::lower));
+        QCOMPARE(LimbNamed("UPPER"), std::optional<Limb>(Limb::upper));
+        QCOMPARE(LimbNamed("leg"), std::optional<Limb>());
+        QCOMPARE(LimbNamed(""), std::optional<Limb>());
+    }
 };
 
 QTEST_GUILESS_MAIN(StandardKnowledgeBaseTest)

@@ -1,0 +1,226 @@
+// Textbook lower-limb patterns with their sensory responses, explained on the shipped
+// lumbosacral knowledge base. The superficial fibular response is low in fibular, sciatic,
+// sacral plexus and lumbosacral trunk lesions and normal in an L5 root lesion; the saphenous
+// response is low in a femoral neuropathy and normal in an L3 or L4 root lesion; the sural
+// response is normal in an S1 root lesion and low in a sacral plexopathy.
+
+#include "diagnosis/explain.h"
+#include "diagnosis/explanation_words.h"
+#include "knowledge/innervation_reader.h"
+#include "standard_kb.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace tavrel {
+namespace {
+
+using Names = std::vector<std::string>;
+
+const std::string sural = "SURAL";
+const std::string superficialFibular = "SUPERFICIAL FIBULAR SENSORY";
+const std::string saphenous = "SAPHENOUS";
+const std::string lateralFemoralCutaneous = "LATERAL FEMORAL CUTANEOUS";
+
+const std::string l3Paraspinal = "L3 PARASPINAL";
+const std::string l4Paraspinal = "L4 PARASPINAL";
+const std::string l5Paraspinal = "L5 PARASPINAL";
+const std::string s1Paraspinal = "S1 PARASPINAL";
+const std::string iliopsoas = "ILIOPSOAS";
+const std::string adductorLongus = "ADDUCTOR LONGUS";
+const std::string vastusLateralis = "VASTUS LATERALIS";
+const std::string vastusMedialis = "VASTUS MEDIALIS";
+const std::string rectusFemoris = "RECTUS FEMORIS";
+const std::string tensorFasciaeLatae = "TENSOR FASCIAE LATAE";
+const std::string gluteusMedius = "GLUTEUS MEDIUS";
+const std::string gluteusMaximus = "GLUTEUS MAXIMUS";
+const std::string bicepsShortHead = "BICEPS FEMORIS SHORT HEAD";
+const std::string bicepsLongHead = "BICEPS FEMORIS LONG HEAD";
+const std::string tibialisAnterior = "TIBIALIS ANTERIOR";
+const std::string extensorHallucisLongus = "EXTENSOR HALLUCIS LONGUS";
+const std::string extensorDigitorumBrevis = "EXTENSOR DIGITORUM BREVIS";
+const std::string peroneusLongus = "PERONEUS LONGUS";
+const std::string tibialisPosterior = "TIBIALIS POSTERIOR";
+const std::string flexorDigitorumLongus = "FLEXOR DIGITORUM LONGUS";
+const std::string medialGastrocnemius = "MEDIAL GASTROCNEMIUS";
+const std::string soleus = "SOLEUS";
+const std::string abductorHallucis = "ABDUCTOR HALLUCIS";
+const std::string abductorDigitiQuinti = "ABDUCTOR DIGITI QUINTI PEDIS";
+
+const InnervationTable& LowerLimbTable()
+{
+    static const InnervationTable table = [] {
+        InnervationTable read;
+        std::vector<Diagnostic> warnings;
+        auto error = ReadInnervationFile(read, testing::LumbosacralKbPath(), &warnings);
+        EXPECT_FALSE(error) << FormatError(*error);
+        EXPECT_TRUE(warnings.empty()) << FormatError(warnings.front());
+        return read;
+    }();
+    return table;
+}
+
+struct SensoryPattern {
+    std::string name;
+    Names normal;
+    Names abnormal;
+    Names normalResponses;
+    Names lowResponses;
+    Names leading; ///< the first candidate's structures, as the file names them
+    Names notLeading = {}; ///< structures that must not tie with it
+    std::string localisation = {}; ///< the first candidate's words, when they matter
+    Names unexplainedResponses = {}; ///< low responses no candidate explains
+};
+
+std::ostream& operator<<(std::ostream& out, const SensoryPattern& pattern)
+{
+    return out << pattern.name;
+}
+
+std::vector<NeedleFinding> Needle(const Names& muscles)
+{
+    std::vector<NeedleFinding> findings;
+    for (const std::string& muscle : muscles)
+        findings.push_back({muscle, {}});
+    return findings;
+}
+
+// Weeks after the onset, as most studies are.
+StudyFindings StudyOf(const SensoryPattern& pattern)
+{
+    StudyFindings study{Needle(pattern.normal), Needle(pattern.abnormal), {}, 30};
+    for (const std::string& response : pattern.normalResponses)
+        study.sensory.push_back({response, SensoryResult::normal, std::nullopt});
+    for (const std::string& response : pattern.lowResponses)
+        study.sensory.push_back({response, SensoryResult::reduced, 2.0});
+    return study;
+}
+
+Names StructuresOf(const Explanation& explanation, const Candidate& candidate)
+{
+    Names names;
+    for (const LesionSite& site : candidate.sites)
+        names.push_back(explanation.structures.names[static_cast<std::size_t>(site.structure)]);
+    return names;
+}
+
+Names LeadingStructures(const Explanation& explanation)
+{
+    Names names;
+    for (const Candidate& candidate : explanation.candidates) {
+        if (candidate.tie == explanation.candidates.front().tie) {
+            for (const std::string& name : StructuresOf(explanation, candidate))
+                names.push_back(name);
+        }
+    }
+    return names;
+}
+
+std::string Described(const InnervationTable& table, const Explanation& explanation)
+{
+    std::string text;
+    for (const std::string& line : ExplanationLines(DescribeExplanation(table, explanation)))
+        text += line + "\n";
+    return text;
+}
+
+class LowerLimbSensory : public ::testing::TestWithParam<SensoryPattern> { };
+
+TEST_P(LowerLimbSensory, LocalisesAsAnElectromyographerDoes)
+{
+    const SensoryPattern& pattern = GetParam();
+    const InnervationTable& table = LowerLimbTable();
+    const Explanation explanation = ExplainFindings(table, StudyOf(pattern));
+    ASSERT_EQ(explanation.study.responses.notInTable, Names{});
+    ASSERT_FALSE(explanation.candidates.empty());
+    const std::string described = Described(table, explanation);
+    EXPECT_EQ(StructuresOf(explanation, explanation.candidates.front()), pattern.leading)
+        << described;
+    if (!pattern.localisation.empty()) {
+        EXPECT_EQ(explanation.candidates.front().text, pattern.localisation) << described;
+    }
+    const Names leading = LeadingStructures(explanation);
+    for (const std::string& structure : pattern.notLeading)
+        EXPECT_EQ(std::ranges::find(leading, structure), leading.end()) << structure << "\n"
+                                                                        << described;
+    Names unexplained;
+    for (std::int32_t response : explanation.unexplainedResponses)
+        unexplained.push_back(table.sensoryResponses[static_cast<std::size_t>(response)].name);
+    EXPECT_EQ(unexplained, pattern.unexplainedResponses) << described;
+}
+
+// Foot drop: the superficial fibular response is made past the L5 ganglion.
+const Names fibularMuscles
+    = {tibialisAnterior, extensorHallucisLongus, extensorDigitorumBrevis, peroneusLongus};
+// The L5 muscles of the sacral plexus, with normal paraspinals and S1 muscles.
+const Names trunkSample
+    = {l5Paraspinal, l4Paraspinal, medialGastrocnemius, gluteusMaximus, vastusLateralis};
+const Names trunkAbnormal = {tibialisAnterior, extensorHallucisLongus, tibialisPosterior,
+    gluteusMedius, tensorFasciaeLatae, peroneusLongus};
+
+INSTANTIATE_TEST_SUITE_P(FootDrop, LowerLimbSensory,
+    ::testing::Values(
+        SensoryPattern{"CommonFibularWithLowSuperficialFibular",
+            {bicepsShortHead, tibialisPosterior, gluteusMedius, bicepsLongHead}, fibularMuscles,
+            {sural}, {superficialFibular}, {"COMMON FIBULAR"}, {"L5", "LUMBOSACRAL TRUNK"},
+            "common fibular neuropathy at the fibular head"},
+        SensoryPattern{"SciaticFibularDivisionWithLowSuperficialFibular",
+            {tibialisPosterior, bicepsLongHead, medialGastrocnemius, gluteusMedius, gluteusMaximus},
+            {tibialisAnterior, extensorHallucisLongus, extensorDigitorumBrevis, peroneusLongus,
+                bicepsShortHead},
+            {}, {superficialFibular}, {"COMMON FIBULAR"}, {"L5"},
+            "sciatic neuropathy, fibular division predominant"},
+        // Only the fibular muscles sampled abnormal: a normal superficial fibular response
+        // argues against the nerve and leaves the root.
+        SensoryPattern{"FibularMusclesWithNormalSuperficialFibularPointToTheRoot",
+            {medialGastrocnemius, vastusLateralis}, fibularMuscles, {superficialFibular}, {},
+            {"L5"}, {"COMMON FIBULAR", "DEEP FIBULAR"}},
+        // The normal response puts the root first; the engine still counts the trunk, which
+        // it only argues against, among those the muscles cannot tell apart.
+        SensoryPattern{"L5RootWithNormalSuperficialFibular", trunkSample, trunkAbnormal,
+            {superficialFibular}, {}, {"L5"}, {"SACRAL PLEXUS"}},
+        SensoryPattern{"LumbosacralTrunkWithLowSuperficialFibular", trunkSample, trunkAbnormal,
+            {sural}, {superficialFibular}, {"LUMBOSACRAL TRUNK"}, {"L5"},
+            "lumbosacral trunk lesion"},
+        // A low sural response lies beyond the reach of an L5 root lesion: a second lesion.
+        SensoryPattern{"L5RootLeavesALowSuralUnexplained", {medialGastrocnemius, vastusLateralis},
+            {tibialisAnterior, extensorHallucisLongus, tibialisPosterior, gluteusMedius,
+                l5Paraspinal},
+            {superficialFibular}, {sural}, {"L5"}, {}, "L5 radiculopathy", {sural}}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(Thigh, LowerLimbSensory,
+    ::testing::Values(
+        SensoryPattern{"FemoralWithLowSaphenous", {adductorLongus, l3Paraspinal, l4Paraspinal},
+            {vastusLateralis, vastusMedialis, rectusFemoris}, {lateralFemoralCutaneous},
+            {saphenous}, {"FEMORAL"}, {"L3", "L4", "LUMBAR PLEXUS"}},
+        // The quadriceps alone abnormal: a normal saphenous response leaves the L3 and L4
+        // roots, the commoner L4 first.
+        SensoryPattern{"QuadricepsWithNormalSaphenousPointToTheRoots", {},
+            {vastusLateralis, vastusMedialis, rectusFemoris}, {saphenous}, {}, {"L4"},
+            {"FEMORAL", "LUMBAR PLEXUS"}},
+        SensoryPattern{"LumbarPlexusWithLowSaphenousAndLateralFemoralCutaneous",
+            {l3Paraspinal, l4Paraspinal, tibialisAnterior, gluteusMedius},
+            {iliopsoas, vastusLateralis, rectusFemoris, adductorLongus}, {},
+            {saphenous, lateralFemoralCutaneous}, {"LUMBAR PLEXUS"}, {"L3", "L4"},
+            "lumbar plexopathy"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+INSTANTIATE_TEST_SUITE_P(CalfAndFoot, LowerLimbSensory,
+    ::testing::Values(SensoryPattern{"S1RootWithNormalSural", {tibialisAnterior, tibialisPosterior},
+                          {medialGastrocnemius, soleus, bicepsLongHead, gluteusMaximus}, {sural},
+                          {}, {"S1"}, {"SACRAL PLEXUS"}},
+        SensoryPattern{"SacralPlexusWithLowSuralAndSuperficialFibular",
+            {l5Paraspinal, s1Paraspinal, vastusLateralis},
+            {gluteusMaximus, gluteusMedius, medialGastrocnemius, tibialisAnterior, bicepsLongHead},
+            {}, {sural, superficialFibular}, {"SACRAL PLEXUS"}, {"L5", "S1"}, "sacral plexopathy"},
+        // The sural fibres leave the tibial nerve in the popliteal fossa, above the tarsal
+        // tunnel.
+        SensoryPattern{"TarsalTunnelWithNormalSural",
+            {medialGastrocnemius, flexorDigitorumLongus, tibialisPosterior},
+            {abductorHallucis, abductorDigitiQuinti}, {sural}, {}, {"TIBIAL"}, {},
+            "tibial neuropathy at the ankle (tarsal tunnel)"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+} // namespace
+} // namespace tavrel

@@ -1,4 +1,5 @@
 #include "cli/command.h"
+#include "cli/diagnosis_json.h"
 #include "cli/findings_options.h"
 #include "cli/json_output.h"
 #include "cli/open_examination.h"
@@ -25,16 +26,6 @@ void PrintText(const LesionSites& sites)
     std::cout << "Other possibilities: " << JoinResultText(sites.others) << '\n';
 }
 
-void PrintJson(const LesionSites& sites)
-{
-    Json document;
-    document["impression"] = sites.impression;
-    document["others"] = sites.others;
-    document["impressionText"] = JoinResultText(sites.impression);
-    document["othersText"] = JoinResultText(sites.others);
-    WriteJson(std::cout, document);
-}
-
 int RunDiagnose(const DiagnoseRequest& request)
 {
     auto examination = OpenExaminationForDiagnosis(request.file);
@@ -44,7 +35,7 @@ int RunDiagnose(const DiagnoseRequest& request)
     examination->Diagnose();
     const LesionSites& sites = examination->Results()->sites;
     if (request.json)
-        PrintJson(sites);
+        WriteJson(std::cout, DiagnosisJson(sites));
     else
         PrintText(sites);
     return exitDone;

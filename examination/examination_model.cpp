@@ -19,8 +19,30 @@ std::optional<Diagnostic> ExaminationModel::Load(const std::string& path, const 
     if (auto error = LoadKnowledgeBase(path, table, diagram, &warnings, &source))
         return error;
     // Taken in the pass that read the table: the file is read once.
-    KnowledgeBaseIdentity identity = IdentityOf(path, std::move(source));
+    TakeKnowledgeBase(std::move(table), std::move(diagram), IdentityOf(path, std::move(source)),
+        std::move(warnings), path);
+    return std::nullopt;
+}
 
+std::optional<Diagnostic> ExaminationModel::Load(
+    std::istream& in, const std::string& fileName, const FrameRect& frame)
+{
+    InnervationTable table;
+    PlexusDiagram diagram;
+    diagram.frameRect = frame;
+    diagram.style = diagram_.style;
+    std::vector<Diagnostic> warnings;
+    KnowledgeBaseSource source;
+    if (auto error = LoadKnowledgeBase(in, fileName, table, diagram, &warnings, &source))
+        return error;
+    TakeKnowledgeBase(std::move(table), std::move(diagram), IdentityOf(fileName, std::move(source)),
+        std::move(warnings), fileName);
+    return std::nullopt;
+}
+
+void ExaminationModel::TakeKnowledgeBase(InnervationTable table, PlexusDiagram diagram,
+    KnowledgeBaseIdentity identity, std::vector<Diagnostic> warnings, const std::string& path)
+{
     table_ = std::move(table);
     diagram_ = std::move(diagram);
     identity_ = std::move(identity);
@@ -28,7 +50,6 @@ std::optional<Diagnostic> ExaminationModel::Load(const std::string& path, const 
     path_ = path;
     Notify(ExaminationChange::knowledgeBase);
     ResultsNoLongerHold();
-    return std::nullopt;
 }
 
 void ExaminationModel::SetFrame(const FrameRect& frame)
@@ -106,6 +127,20 @@ OpenedFindings ExaminationModel::OpenFindings(const std::string& path, Repeats r
     ExaminationFile examination;
     if (auto error = ReadExaminationFile(examination, path))
         return {std::move(error), {}, {}};
+    return TakeFindings(examination, repeats);
+}
+
+OpenedFindings ExaminationModel::OpenFindings(
+    std::istream& in, const std::string& fileName, Repeats repeats)
+{
+    ExaminationFile examination;
+    if (auto error = ReadExaminationFile(examination, in, fileName))
+        return {std::move(error), {}, {}};
+    return TakeFindings(examination, repeats);
+}
+
+OpenedFindings ExaminationModel::TakeFindings(const ExaminationFile& examination, Repeats repeats)
+{
     Findings opened = FindingsOf(examination.normalMuscles, examination.abnormalMuscles);
     std::vector<std::string> dropped;
     if (repeats == Repeats::dropped) {
@@ -123,16 +158,23 @@ OpenedFindings ExaminationModel::OpenFindings(const std::string& path, Repeats r
 
 std::vector<std::string> ExaminationModel::ListedMusclesTheTableLacks() const
 {
-    const ExaminationFile listed{identity_.fileName, identity_.fingerprint,
-        MuscleNames(findings_.normal), MuscleNames(findings_.abnormal)};
-    return CheckExamination(listed, identity_.fingerprint, table_).unknownMuscles;
+    return CheckExamination(ListsAsFile(), identity_.fingerprint, table_).unknownMuscles;
+}
+
+ExaminationFile ExaminationModel::ListsAsFile() const
+{
+    return {identity_.fileName, identity_.fingerprint, MuscleNames(findings_.normal),
+        MuscleNames(findings_.abnormal)};
 }
 
 std::optional<Diagnostic> ExaminationModel::SaveFindings(const std::string& path) const
 {
-    const ExaminationFile examination{identity_.fileName, identity_.fingerprint,
-        MuscleNames(findings_.normal), MuscleNames(findings_.abnormal)};
-    return WriteExaminationFile(examination, path);
+    return WriteExaminationFile(ListsAsFile(), path);
+}
+
+std::string ExaminationModel::FindingsDocument() const
+{
+    return ExaminationJson(ListsAsFile());
 }
 
 bool ExaminationModel::Undo()

@@ -166,10 +166,38 @@ Fault ReadDocument(const Json& document, ExaminationFile& read)
     return ReadMuscleList(document, "abnormal", read.abnormalMuscles);
 }
 
+// Where and why the parser stopped.
+struct ParseError {
+    std::size_t byte = 0;
+    std::string what;
+};
+
+// Builds the document as the parser's own builder does, but keeps the parser's error instead
+// of throwing it, so that reading works where exceptions are switched off (the browser's
+// module) and a number too large for a double is refused like any other fault.
+class DocumentBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit DocumentBuilder(Json& document)
+        : json_sax_dom_parser(document, false)
+    { }
+
+    // Hides the base's, which throws: the parser calls the builder it is given.
+    template <typename Exception>
+    bool parse_error(std::size_t position, const std::string&, const Exception& error)
+    {
+        error_ = ParseError{position, error.what()};
+        return false;
+    }
+
+    const std::optional<ParseError>& Error() const { return error_; }
+
+private:
+    std::optional<ParseError> error_;
+};
+
 // Where the parser stopped, as a line and a column of `text`, and the parser's own words about
 // what it found there (without its own prefix and position, which can name the line after).
-Diagnostic ParseFault(
-    const std::string& fileName, std::string_view text, const Json::parse_error& error)
+Diagnostic ParseFault(const std::string& fileName, std::string_view text, const ParseError& error)
 {
     std::size_t stop = std::min<std::size_t>(error.byte, text.size() + 1);
     std::string_view before = text.substr(0, stop == 0 ? 0 : stop - 1);
@@ -177,10 +205,13 @@ Diagnostic ParseFault(
     auto lineStart = before.rfind('\n');
     std::size_t column = stop - (lineStart == before.npos ? 0 : lineStart + 1);
 
-    std::string_view what = error.what();
+    std::string_view what = error.what;
     if (auto position = what.find("parse error"); position != what.npos) {
         if (auto colon = what.find(": ", position); colon != what.npos)
             what.remove_prefix(colon + 2);
+    } else if (what.starts_with("[json.exception.")) {
+        if (auto bracket = what.find("] "); bracket != what.npos)
+            what.remove_prefix(bracket + 2);
     }
     return {fileName, line,
         "not JSON at column " + std::to_string(column) + ": " + Printable(what, what.size())};
@@ -252,11 +283,10 @@ std::optional<Diagnostic> ReadExaminationFile(
         return Diagnostic{fileName, 0, *fault};
 
     Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        return ParseFault(fileName, text, error);
-    }
+    DocumentBuilder builder(document);
+    Json::sax_parse(text, &builder);
+    if (builder.Error())
+        return ParseFault(fileName, text, *builder.Error());
     ExaminationFile read;
     if (auto fault = ReadDocument(document, read))
         return Diagnostic{fileName, 0, *fault};

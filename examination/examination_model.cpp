@@ -8,6 +8,7 @@
 
 namespace tavrel {
 
+#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> ExaminationModel::Load(const std::string& path, const FrameRect& frame)
 {
     InnervationTable table;
@@ -23,6 +24,7 @@ std::optional<Diagnostic> ExaminationModel::Load(const std::string& path, const 
         std::move(warnings), path);
     return std::nullopt;
 }
+#endif
 
 std::optional<Diagnostic> ExaminationModel::Load(
     std::istream& in, const std::string& fileName, const FrameRect& frame)
@@ -122,6 +124,7 @@ void ExaminationModel::Clear()
         Notify(ExaminationChange::results);
 }
 
+#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 OpenedFindings ExaminationModel::OpenFindings(const std::string& path, Repeats repeats)
 {
     ExaminationFile examination;
@@ -129,6 +132,7 @@ OpenedFindings ExaminationModel::OpenFindings(const std::string& path, Repeats r
         return {std::move(error), {}, {}};
     return TakeFindings(examination, repeats);
 }
+#endif
 
 OpenedFindings ExaminationModel::OpenFindings(
     std::istream& in, const std::string& fileName, Repeats repeats)
@@ -167,10 +171,12 @@ ExaminationFile ExaminationModel::ListsAsFile() const
         MuscleNames(findings_.abnormal)};
 }
 
+#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> ExaminationModel::SaveFindings(const std::string& path) const
 {
     return WriteExaminationFile(ListsAsFile(), path);
 }
+#endif
 
 std::string ExaminationModel::FindingsDocument() const
 {

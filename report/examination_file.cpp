@@ -6,7 +6,9 @@
 #include "report/whole_file.h"
 
 #include <algorithm>
+#if !defined(TAVREL_WITHOUT_FILES)
 #include <fstream>
+#endif
 #include <nlohmann/json.hpp>
 
 namespace tavrel {
@@ -267,11 +269,13 @@ std::string ExaminationJson(const ExaminationFile& examination)
     return document.dump(2) + "\n";
 }
 
+#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> WriteExaminationFile(
     const ExaminationFile& examination, const std::string& path)
 {
     return WriteWholeFile(path, ExaminationJson(examination), "the examination file");
 }
+#endif
 
 std::optional<Diagnostic> ReadExaminationFile(
     ExaminationFile& examination, std::istream& in, const std::string& fileName)
@@ -294,6 +298,7 @@ std::optional<Diagnostic> ReadExaminationFile(
     return std::nullopt;
 }
 
+#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> ReadExaminationFile(ExaminationFile& examination, const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -301,5 +306,6 @@ std::optional<Diagnostic> ReadExaminationFile(ExaminationFile& examination, cons
         return Diagnostic{path, 0, "cannot open the examination file"};
     return ReadExaminationFile(examination, in, path);
 }
+#endif
 
 } // namespace tavrel

@@ -1,0 +1,164 @@
+// The diagram: the module's SVG picture in the page, laid out in the room the page gives it (no
+// smaller than the frame in which its labels stay apart, so that a double-click adds the muscle
+// it lands on), with the window's mouse and keyboard: double-click to pick, a tooltip under the
+// pointer, F6 then arrows to walk the labels, Space to pick the marked one.
+
+import type { Engine } from "./engine";
+import type { Label, Picked, State } from "./types";
+
+interface Size { width: number; height: number }
+
+// The picture's designed proportions, as the window starts.
+const designed: Size = { width: 1135, height: 502 };
+const svgNamespace = "http://www.w3.org/2000/svg";
+const directions: Record<string, string> = {
+  ArrowLeft: "left", ArrowRight: "right", ArrowUp: "up", ArrowDown: "down",
+};
+
+export class DiagramView {
+  private smallest: Size = { width: 1, height: 1 };
+  private labels: Label[] = [];
+  private marked = -1;
+  private overlay = true;
+  private frame: Size = { width: 0, height: 0 };
+  private readonly description: string;
+
+  constructor(private readonly engine: Engine, private readonly container: HTMLElement,
+    private readonly tooltip: HTMLElement, private readonly actions: { picked(muscle: string): void }) {
+    this.description = container.getAttribute("aria-description") ?? "";
+    container.addEventListener("dblclick", (event) => this.onDoubleClick(event));
+    container.addEventListener("mousemove", (event) => this.onHover(event));
+    container.addEventListener("mouseleave", () => { this.tooltip.hidden = true; });
+    container.addEventListener("keydown", (event) => this.onKey(event));
+    container.addEventListener("focus", () => this.moveMark(this.marked >= 0 ? this.marked : 0));
+    container.addEventListener("blur", () => this.drawMark());
+  }
+
+  setSmallest(size: Size): void {
+    this.smallest = size;
+  }
+
+  /// The frame the diagram should be laid out in: the room's width at the designed proportions,
+  /// no smaller than the smallest legible frame.
+  wantedFrame(): Size {
+    const room = this.container.clientWidth || designed.width;
+    const width = Math.max(room, this.smallest.width);
+    const height = Math.max(Math.round((width * designed.height) / designed.width), this.smallest.height);
+    return { width, height };
+  }
+
+  /// Lays the diagram out again when the room changed.
+  fit(): void {
+    const wanted = this.wantedFrame();
+    if (wanted.width === this.frame.width && wanted.height === this.frame.height) return;
+    const state = this.engine.call<State>("set_frame", wanted);
+    this.frame = state.frame;
+    this.draw();
+  }
+
+  show(state: State, overlay: boolean): void {
+    this.overlay = overlay;
+    this.frame = state.frame;
+    this.draw();
+    this.fit();
+  }
+
+  /// Marks `muscle`'s label, as a suggested next muscle chosen in the evidence panel.
+  markMuscle(muscle: string): void {
+    const index = this.labels.findIndex((label) => label.name.toUpperCase() === muscle.toUpperCase());
+    if (index < 0) return;
+    this.marked = index;
+    this.container.focus();
+    this.moveMark(index);
+    const centre = this.labels[index].centre;
+    this.container.scrollTo({ left: centre.x - this.container.clientWidth / 2 });
+  }
+
+  private draw(): void {
+    this.container.innerHTML = this.engine.callText("picture", { overlay: this.overlay });
+    this.labels = this.engine.call<{ labels: Label[] }>("labels").labels;
+    if (this.marked >= this.labels.length) this.marked = -1;
+    this.drawMark();
+  }
+
+  private svg(): SVGSVGElement | null {
+    return this.container.querySelector(":scope > svg");
+  }
+
+  // A point of the event in the picture's own pixels.
+  private pointOf(event: MouseEvent): { x: number; y: number } | null {
+    const svg = this.svg();
+    if (!svg) return null;
+    const box = svg.getBoundingClientRect();
+    return { x: Math.floor(event.clientX - box.left), y: Math.floor(event.clientY - box.top) };
+  }
+
+  private pick(x: number, y: number): Picked {
+    return this.engine.call<Picked>("pick", { x, y });
+  }
+
+  private onDoubleClick(event: MouseEvent): void {
+    const point = this.pointOf(event);
+    if (!point) return;
+    const picked = this.pick(point.x, point.y);
+    if (picked.muscle) this.actions.picked(picked.muscle);
+  }
+
+  private onHover(event: MouseEvent): void {
+    const point = this.pointOf(event);
+    const text = point ? this.pick(point.x, point.y).tooltip : null;
+    this.tooltip.hidden = !text;
+    if (!text) return;
+    this.tooltip.textContent = text;
+    const room = this.container.parentElement!.getBoundingClientRect();
+    this.tooltip.style.left = `${Math.min(event.clientX - room.left + 12, room.width - 260)}px`;
+    this.tooltip.style.top = `${event.clientY - room.top + 16}px`;
+  }
+
+  private onKey(event: KeyboardEvent): void {
+    const direction = directions[event.key];
+    if (direction && this.labels.length > 0) {
+      event.preventDefault();
+      this.moveMark(this.engine.call<{ index: number }>("walk", { from: this.marked, direction }).index);
+      return;
+    }
+    if (event.key === " " && this.marked >= 0 && this.marked < this.labels.length) {
+      event.preventDefault();
+      this.actions.picked(this.labels[this.marked].name);
+      this.describeMark(); // the tooltip says in which list the muscle stands now
+    }
+  }
+
+  private moveMark(index: number): void {
+    this.marked = index < this.labels.length ? index : -1;
+    this.drawMark();
+    this.describeMark();
+  }
+
+  // The marked label's tooltip, which names the muscle and its supply, is what a screen reader
+  // reads for the diagram while the mark is on it.
+  private describeMark(): void {
+    const label = this.labels[this.marked];
+    const text = label ? this.pick(label.centre.x, label.centre.y).tooltip : null;
+    this.container.setAttribute("aria-description", text ?? this.description);
+  }
+
+  // The dotted mark around the marked label, while the diagram has the focus.
+  private drawMark(): void {
+    const svg = this.svg();
+    svg?.querySelector("#focus-mark")?.remove();
+    const label = this.labels[this.marked];
+    if (!svg || !label || document.activeElement !== this.container) return;
+    const mark = document.createElementNS(svgNamespace, "rect");
+    mark.id = "focus-mark";
+    const { left, top, right, bottom } = label.label;
+    mark.setAttribute("x", String(left - 2 + 0.5));
+    mark.setAttribute("y", String(top - 1 + 0.5));
+    mark.setAttribute("width", String(right + 1 - (left - 2)));
+    mark.setAttribute("height", String(bottom - (top - 1)));
+    mark.setAttribute("fill", "none");
+    mark.setAttribute("stroke", "black");
+    mark.setAttribute("stroke-dasharray", "1 1");
+    svg.append(mark);
+  }
+}

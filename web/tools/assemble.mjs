@@ -1,6 +1,8 @@
 // Puts the page into one self-contained HTML file: the style, the bundled script, the module
 // and the standard knowledge base (both base64), under a Content-Security-Policy that allows
-// no network request at all. The script is allowed by its hash, not by 'unsafe-inline'.
+// no network request at all (default-src 'none' covers connections, frames, fonts and media; the
+// report's frame is its own text, srcdoc). The script is allowed by its hash, not by
+// 'unsafe-inline'.
 //   node tools/assemble.mjs --template T --style S --script J --module M --kb K --output O
 import { createHash } from "node:crypto";
 import { readFileSync, writeFileSync, renameSync } from "node:fs";
@@ -22,7 +24,6 @@ const policy = [
   `script-src 'sha256-${scriptHash}' 'wasm-unsafe-eval'`,
   "style-src 'unsafe-inline'",
   "img-src data: blob:",
-  "frame-src 'self' data: blob:",
   "base-uri 'none'",
   "form-action 'none'",
 ].join("; ");

@@ -49,7 +49,7 @@ public:
     /// {"bytes", "fileName"}: replaces the lists with an examination file's (its bytes in
     /// base64), each muscle once.
     std::string OpenFindings(std::string_view request);
-    /// {"text"}: the examination file's text for the lists.
+    /// The examination file's text for the lists, as {"text"}.
     std::string SaveFindings(std::string_view request) const;
     /// The lists, undo, the results and the evidence, as the page shows them.
     std::string State(std::string_view request) const;

@@ -39,11 +39,14 @@ export class DiagramView {
   }
 
   /// The frame the diagram should be laid out in: the room's width at the designed proportions,
-  /// no smaller than the smallest legible frame.
+  /// but leaving the lists and the texts in view on a wide screen, and no smaller than the
+  /// smallest legible frame.
   wantedFrame(): Size {
     const room = this.container.clientWidth || designed.width;
     const width = Math.max(room, this.smallest.width);
-    const height = Math.max(Math.round((width * designed.height) / designed.width), this.smallest.height);
+    const proportional = Math.round((width * designed.height) / designed.width);
+    const height = Math.max(Math.min(proportional, Math.round(window.innerHeight * 0.6)),
+      this.smallest.height);
     return { width, height };
   }
 

@@ -201,6 +201,10 @@ class Page {
       });
     }
     window.addEventListener("resize", () => this.diagram.fit());
+    // As the window asks before it closes with findings in the lists.
+    window.addEventListener("beforeunload", (event) => {
+      if (this.hasFindings()) event.preventDefault();
+    });
     document.addEventListener("keydown", (event) => this.shortcut(event));
   }
 

@@ -258,7 +258,7 @@ std::string PageSession::Labels(std::string_view) const
         const NodeGeometry& node = diagram.layout.Node(muscle);
         labels.push_back({{"index", muscle},
             {"name", diagram.graph.muscleNames[static_cast<std::size_t>(muscle)]},
-            {"label", RectJson(node.label)},
+            {"label", RectJson(node.label)}, {"cell", RectJson(node.box)},
             {"centre", {{"x", node.labelCentre.x}, {"y", node.labelCentre.y}}}});
     }
     return Dump(Json{{"labels", std::move(labels)}});

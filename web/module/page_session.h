@@ -24,8 +24,8 @@ public:
     /// {"overlay": bool}: the diagram as an SVG document in its frame, with the findings and
     /// the outlined candidate when `overlay` is true.
     std::string Picture(std::string_view request);
-    /// Every muscle label's name, box and centre, in node order, for the keyboard's walk and
-    /// the screen reader's names.
+    /// Every muscle label's name, label box, cell and centre, in node order, for the keyboard's
+    /// walk, the screen reader's names and the mark of a chosen muscle.
     std::string Labels(std::string_view request) const;
     /// {"x", "y"}: the muscle a double-click there picks, and the tooltip of the label there.
     std::string Pick(std::string_view request) const;

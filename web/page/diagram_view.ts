@@ -19,6 +19,7 @@ export class DiagramView {
   private smallest: Size = { width: 1, height: 1 };
   private labels: Label[] = [];
   private marked = -1;
+  private selected = "";
   private overlay = true;
   private frame: Size = { width: 0, height: 0 };
   private readonly description: string;
@@ -34,8 +35,10 @@ export class DiagramView {
     container.addEventListener("blur", () => this.drawMark());
   }
 
-  setSmallest(size: Size): void {
-    this.smallest = size;
+  /// A newly loaded knowledge base: its smallest legible frame, and no muscle chosen yet.
+  loaded(smallest: Size): void {
+    this.smallest = smallest;
+    this.selected = "";
   }
 
   /// The frame the diagram should be laid out in: the room's width at the designed proportions,
@@ -66,10 +69,12 @@ export class DiagramView {
     this.fit();
   }
 
-  /// Marks `muscle`'s label, as a suggested next muscle chosen in the evidence panel.
+  /// Marks `muscle`'s cell, as a suggested next muscle chosen in the evidence panel, and brings
+  /// it into view; the keyboard's mark moves there too.
   markMuscle(muscle: string): void {
     const index = this.labels.findIndex((label) => label.name.toUpperCase() === muscle.toUpperCase());
     if (index < 0) return;
+    this.selected = this.labels[index].name;
     this.marked = index;
     this.container.focus();
     this.moveMark(index);
@@ -146,22 +151,30 @@ export class DiagramView {
     this.container.setAttribute("aria-description", text ?? this.description);
   }
 
-  // The dotted mark around the marked label, while the diagram has the focus.
+  // The window's two marks: a dashed blue frame around the cell of the muscle chosen in the
+  // evidence panel, and the dotted mark around the marked label while the diagram has the focus.
   private drawMark(): void {
     const svg = this.svg();
-    svg?.querySelector("#focus-mark")?.remove();
+    svg?.querySelectorAll(".page-mark").forEach((mark) => mark.remove());
+    if (!svg) return;
+    const chosen = this.labels.find((label) => label.name === this.selected);
+    if (chosen) {
+      const { left, top, right, bottom } = chosen.cell;
+      svg.append(frame(left + 1, top + 1, right - left - 2, bottom - top - 2, "#005aff", 2, "4 2"));
+    }
     const label = this.labels[this.marked];
-    if (!svg || !label || document.activeElement !== this.container) return;
-    const mark = document.createElementNS(svgNamespace, "rect");
-    mark.id = "focus-mark";
+    if (!label || document.activeElement !== this.container) return;
     const { left, top, right, bottom } = label.label;
-    mark.setAttribute("x", String(left - 2 + 0.5));
-    mark.setAttribute("y", String(top - 1 + 0.5));
-    mark.setAttribute("width", String(right + 1 - (left - 2)));
-    mark.setAttribute("height", String(bottom - (top - 1)));
-    mark.setAttribute("fill", "none");
-    mark.setAttribute("stroke", "black");
-    mark.setAttribute("stroke-dasharray", "1 1");
-    svg.append(mark);
+    svg.append(frame(left - 1.5, top - 0.5, right - left + 3, bottom - top + 1, "black", 1, "1 1"));
   }
+}
+
+function frame(x: number, y: number, width: number, height: number, colour: string,
+  thickness: number, dashes: string): SVGRectElement {
+  const mark = document.createElementNS(svgNamespace, "rect");
+  mark.setAttribute("class", "page-mark");
+  for (const [name, value] of Object.entries({ x, y, width, height, fill: "none", stroke: colour,
+    "stroke-width": thickness, "stroke-dasharray": dashes }))
+    mark.setAttribute(name, String(value));
+  return mark;
 }

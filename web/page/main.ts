@@ -29,7 +29,7 @@ class Page {
       this.message(`The knowledge base was not loaded; nothing has changed.\n\n${answer.error}`);
       return false;
     }
-    this.diagram.setSmallest(answer.smallest);
+    this.diagram.loaded(answer.smallest);
     this.show(answer);
     if (answer.lacking.length > 0)
       this.message(`The loaded knowledge base has no muscle named ${answer.lacking.join(", ")}; ` +

@@ -37,10 +37,18 @@ export interface AddAnswer extends Refusal {
   state: State;
 }
 
+export interface Box {
+  left: number;
+  top: number;
+  right: number;
+  bottom: number;
+}
+
 export interface Label {
   index: number;
   name: string;
-  label: { left: number; top: number; right: number; bottom: number };
+  label: Box;
+  cell: Box;
   centre: { x: number; y: number };
 }
 

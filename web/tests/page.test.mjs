@@ -262,3 +262,24 @@ describe("The picture", () => {
     await opened.context.close();
   });
 });
+
+describe("The evidence panel", () => {
+  test("a suggested next muscle, chosen, is marked on the diagram", async () => {
+    const opened = await examine(patterns[7]);
+    const { page } = opened;
+    await page.click("#diagnosis");
+    const next = page.locator("#evidence button.next-muscle").first();
+    await next.waitFor();
+    const explain = JSON.parse(await page.evaluate(() => window.tavrel.engine.callText("explain_json")));
+    assert.ok(explain.nextMuscles.length > 0);
+    await next.click();
+    const mark = page.locator("#diagram > svg rect.page-mark[stroke='#005aff']");
+    assert.equal(await mark.count(), 1);
+    const labels = await page.evaluate(() => JSON.parse(window.tavrel.engine.callText("labels")).labels);
+    const cell = labels.find((label) => label.name === explain.nextMuscles[0].muscle).cell;
+    assert.equal(Number(await mark.getAttribute("x")), cell.left + 1);
+    assert.match(await page.getAttribute("#diagram", "aria-description"),
+      new RegExp(explain.nextMuscles[0].muscle, "i"));
+    await opened.context.close();
+  });
+});

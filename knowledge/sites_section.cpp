@@ -1,12 +1,8 @@
 #include "knowledge/sites_section.h"
 
+#include "knowledge/decimal_number.h"
 #include "knowledge/normalise_name.h"
 #include "knowledge/text.h"
-
-#include <cerrno>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
 
 namespace tavrel {
 
@@ -19,62 +15,12 @@ bool StartsANumber(char c)
     return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.';
 }
 
-#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 200000
-// What from_chars reads as a finite number: an optional minus, digits with at most one point
-// and at least one digit, then optionally e or E, a sign and digits.
-bool IsDecimalNumber(std::string_view field)
-{
-    std::size_t at = field.starts_with('-') ? 1 : 0;
-    const auto digits = [&field, &at] {
-        const std::size_t from = at;
-        while (at < field.size() && field[at] >= '0' && field[at] <= '9')
-            ++at;
-        return at - from;
-    };
-    std::size_t mantissa = digits();
-    if (at < field.size() && field[at] == '.') {
-        ++at;
-        mantissa += digits();
-    }
-    if (mantissa == 0)
-        return false;
-    if (at < field.size() && (field[at] == 'e' || field[at] == 'E')) {
-        ++at;
-        if (at < field.size() && (field[at] == '+' || field[at] == '-'))
-            ++at;
-        if (digits() == 0)
-            return false;
-    }
-    return at == field.size();
-}
-#endif
-
 // The whole of `field` read as a finite decimal number.
 std::optional<double> ReadNumber(std::string_view field)
 {
     if (field.starts_with('+'))
         field.remove_prefix(1);
-#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 200000
-    // libc++ before 20 (the browser's build) has no from_chars for double: the same grammar
-    // (digits with one optional point, an optional exponent) checked here, then strtod in the
-    // "C" locale that WASI has, refusing what lies beyond a double's range as from_chars does.
-    if (!IsDecimalNumber(field))
-        return std::nullopt;
-    const std::string text(field);
-    errno = 0;
-    char* stop = nullptr;
-    const double value = std::strtod(text.c_str(), &stop);
-    if (errno == ERANGE || stop != text.c_str() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-#else
-    double value = 0;
-    const char* end = field.data() + field.size();
-    auto [stop, error] = std::from_chars(field.data(), end, value);
-    if (error != std::errc{} || stop != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-#endif
+    return ReadFiniteDecimal(field);
 }
 
 // The point of a "before POINT" field (normalised), empty when it names none, or nullopt when

@@ -14,7 +14,7 @@ const kb = resolve(process.env.TAVREL_KB ?? "kb/brachial-plexus.txt");
 const scratch = mkdtempSync(join(tmpdir(), "tavrel-page-"));
 
 function runCli(...args) {
-  return execFileSync(cli, args, { encoding: "utf8" });
+  return execFileSync(cli, args, { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
 }
 
 function findingArgs({ normal, abnormal }) {
@@ -167,7 +167,7 @@ describe("The lists", () => {
     await opened.context.close();
   });
 
-  test("a knowledge base that cannot be read is refused with tavrel-cli's message", async () => {
+  test("a knowledge base that cannot be read is refused with tavrel-cli's message; another loads", async () => {
     const opened = await openPage(browser);
     const { page } = opened;
     const bad = join(scratch, "bad.txt");
@@ -185,6 +185,15 @@ describe("The lists", () => {
     const message = await page.textContent("#message-text");
     assert.ok(message.includes(line.slice(line.indexOf("bad.txt"))), `${message}\n${line}`);
     assert.equal(await page.textContent("#kb-name"), "brachial-plexus.txt");
+
+    // Another knowledge base from the disk replaces the standard one, and keeps the lists.
+    await page.click("#message-ok");
+    await doubleClickMuscles(page, "normal", ["BICEPS"]);
+    await page.setInputFiles("#load-file", resolve("kb/example.txt"));
+    await page.waitForFunction(() => document.getElementById("kb-name").textContent === "example.txt");
+    const labels = await page.evaluate(() => JSON.parse(window.tavrel.engine.callText("labels")).labels);
+    assert.deepEqual(labels.map((label) => label.name), ["DELTOID", "BICEPS", "BRACHIALIS", "TRICEPS"]);
+    assert.deepEqual(await listed(page, "normal"), ["BICEPS"]);
     await opened.context.close();
   });
 });

@@ -19,11 +19,9 @@ namespace tavrel {
 /// they were and returns the error. Warnings are appended to `warnings` only on success.
 /// `source`, when given, receives the file's fingerprint and description as the reader gives
 /// them, and only on success.
-#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> LoadKnowledgeBase(const std::string& path, InnervationTable& table,
     PlexusDiagram& diagram, std::vector<Diagnostic>* warnings = nullptr,
     KnowledgeBaseSource* source = nullptr);
-#endif
 
 /// The same from a stream opened in binary mode; `fileName` names it in messages.
 std::optional<Diagnostic> LoadKnowledgeBase(std::istream& in, const std::string& fileName,

@@ -70,10 +70,8 @@ public:
     /// Loads the knowledge base at `path` with its diagram laid out in `frame`. All or nothing:
     /// a file that `LoadKnowledgeBase` refuses leaves the model exactly as it was and gives the
     /// error. A loaded one keeps the findings and puts the results out of date.
-#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
     std::optional<Diagnostic> Load(const std::string& path, const FrameRect& frame);
-#endif
-    /// The same from a stream opened in binary mode, for a face that holds the file's text
+    /// The same from a stream opened in binary mode, for a face that holds the file's bytes
     /// (the browser's page); `fileName` names it in messages and in the identity.
     std::optional<Diagnostic> Load(
         std::istream& in, const std::string& fileName, const FrameRect& frame);
@@ -81,31 +79,13 @@ public:
     /// frame is kept for the next load when nothing is loaded yet.
     void SetFrame(const FrameRect& frame);
 
-    bool HasKnowledgeBase() const
-    {
-        return !table_.rows.empty();
-    }
-    const InnervationTable& Table() const
-    {
-        return table_;
-    }
-    const PlexusDiagram& Diagram() const
-    {
-        return diagram_;
-    }
-    const KnowledgeBaseIdentity& Identity() const
-    {
-        return identity_;
-    }
-    const std::vector<Diagnostic>& LoadWarnings() const
-    {
-        return loadWarnings_;
-    }
+    bool HasKnowledgeBase() const { return !table_.rows.empty(); }
+    const InnervationTable& Table() const { return table_; }
+    const PlexusDiagram& Diagram() const { return diagram_; }
+    const KnowledgeBaseIdentity& Identity() const { return identity_; }
+    const std::vector<Diagnostic>& LoadWarnings() const { return loadWarnings_; }
     /// The path the knowledge base was loaded from, as given to `Load`.
-    const std::string& KnowledgeBasePath() const
-    {
-        return path_;
-    }
+    const std::string& KnowledgeBasePath() const { return path_; }
     /// The listed muscles the loaded table has no record of, each once, normal list first.
     std::vector<std::string> ListedMusclesTheTableLacks() const;
 
@@ -125,16 +105,12 @@ public:
     void Clear();
     /// Replaces the lists with those of the examination file at `path` and forgets the
     /// results. With `Repeats::dropped` each muscle is kept once (`EachMuscleOnce`).
-#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
     OpenedFindings OpenFindings(const std::string& path, Repeats repeats = Repeats::kept);
-#endif
-    /// The same from a stream holding the file's text; `fileName` names it in messages.
+    /// The same from a stream holding the file's bytes; `fileName` names it in messages.
     OpenedFindings OpenFindings(
         std::istream& in, const std::string& fileName, Repeats repeats = Repeats::kept);
     /// Writes the lists with the knowledge base's identity as an examination file.
-#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
     std::optional<Diagnostic> SaveFindings(const std::string& path) const;
-#endif
     /// The text `SaveFindings` writes.
     std::string FindingsDocument() const;
 
@@ -142,36 +118,18 @@ public:
     /// is none. A change after an undo forgets what could be redone.
     bool Undo();
     bool Redo();
-    bool CanUndo() const
-    {
-        return history_.CanUndo();
-    }
-    bool CanRedo() const
-    {
-        return history_.CanRedo();
-    }
-    const Findings& CurrentFindings() const
-    {
-        return findings_;
-    }
+    bool CanUndo() const { return history_.CanUndo(); }
+    bool CanRedo() const { return history_.CanRedo(); }
+    const Findings& CurrentFindings() const { return findings_; }
 
     /// Localises and explains the findings. Refused, with the engine's reason, for a table it
     /// cannot work on (`WhyTableCannotBeDiagnosed`), and so when nothing is loaded.
     std::optional<std::string> Diagnose();
     /// The last Diagnosis; nothing before the first.
-    const std::optional<DiagnosisResults>& Results() const
-    {
-        return results_;
-    }
-    bool ResultsOutOfDate() const
-    {
-        return results_ && results_->outOfDate;
-    }
+    const std::optional<DiagnosisResults>& Results() const { return results_; }
+    bool ResultsOutOfDate() const { return results_ && results_->outOfDate; }
     /// True when the results were computed from the findings and knowledge base now held.
-    bool ResultsCurrent() const
-    {
-        return results_ && !results_->outOfDate;
-    }
+    bool ResultsCurrent() const { return results_ && !results_->outOfDate; }
 
     /// What the diagram shows over the plain picture: the findings and the outline of the
     /// first candidate group while the Diagnosis's evidence is held.

@@ -29,9 +29,7 @@ std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, std::istr
     std::uint64_t sizeLimit = knowledgeBaseSizeLimit, KnowledgeBaseSource* source = nullptr);
 
 /// Opens `path` and reads it as above; a file that cannot be opened is refused too.
-#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, const std::string& path,
     std::vector<Diagnostic>* warnings = nullptr, KnowledgeBaseSource* source = nullptr);
-#endif
 
 } // namespace tavrel

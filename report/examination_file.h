@@ -37,10 +37,8 @@ std::string ExaminationJson(const ExaminationFile& examination);
 
 /// Writes `ExaminationJson` to `path` whole or not at all (`WriteWholeFile`); the error when
 /// the file cannot be written.
-#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> WriteExaminationFile(
     const ExaminationFile& examination, const std::string& path);
-#endif
 
 /// Reads an examination file from `in`. All or nothing: on success `examination` is replaced
 /// and nullopt returned; a document that is not an examination file (not JSON, a member
@@ -51,9 +49,7 @@ std::optional<Diagnostic> ReadExaminationFile(
     ExaminationFile& examination, std::istream& in, const std::string& fileName);
 
 /// Opens `path` and reads it as above; a file that cannot be opened is refused too.
-#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> ReadExaminationFile(
     ExaminationFile& examination, const std::string& path);
-#endif
 
 } // namespace tavrel

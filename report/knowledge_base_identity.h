@@ -24,10 +24,8 @@ KnowledgeBaseIdentity IdentityOf(const std::string& path, KnowledgeBaseSource so
 
 /// Identifies the knowledge base at `path` without reading its table. On refusal (the file cannot
 /// be read) `identity` is left as it was and the error returned.
-#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> IdentifyKnowledgeBase(
     const std::string& path, KnowledgeBaseIdentity& identity);
-#endif
 
 /// The same from `in` (opened in binary mode and able to seek); `path` gives the file name.
 std::optional<Diagnostic> IdentifyKnowledgeBase(

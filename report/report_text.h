@@ -35,8 +35,6 @@ std::string HtmlReport(const ReportContent& content, std::string_view diagramSou
 
 /// Writes a report's text (plain or HTML) to `path` whole or not at all (`WriteWholeFile`); the
 /// refusal names the file when it cannot.
-#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> WriteReportFile(const std::string& text, const std::string& path);
-#endif
 
 } // namespace tavrel

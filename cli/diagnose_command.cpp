@@ -1,4 +1,5 @@
 #include "cli/command.h"
+#include "cli/diagnosis_json.h"
 #include "cli/findings_options.h"
 #include "cli/json_output.h"
 #include "cli/open_examination.h"
@@ -25,16 +26,6 @@ void PrintText(const LesionSites& sites)
     std::cout << "Other possibilities: " << JoinResultText(sites.others) << '\n';
 }
 
-void PrintJson(const LesionSites& sites)
-{
-    Json document;
-    document["impression"] = sites.impression;
-    document["others"] = sites.others;
-    document["impressionText"] = JoinResultText(sites.impression);
-    document["othersText"] = JoinResultText(sites.others);
-    WriteJson(std::cout, document);
-}
-
 // The IMPRESSION is found from the muscles' names alone; an examination file may hold more.
 void NoteWhatIsNotUsed(const DiagnoseRequest& request, const Findings& findings)
 {
@@ -55,7 +46,7 @@ int RunDiagnose(const DiagnoseRequest& request)
     examination->Diagnose();
     const LesionSites& sites = examination->Results()->sites;
     if (request.json)
-        PrintJson(sites);
+        WriteJson(std::cout, DiagnosisJson(sites));
     else
         PrintText(sites);
     return exitDone;

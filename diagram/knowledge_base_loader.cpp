@@ -5,7 +5,9 @@
 #include "knowledge/innervation_reader.h"
 #include "knowledge/text.h"
 
+#if !defined(TAVREL_WITHOUT_FILES)
 #include <fstream>
+#endif
 
 namespace tavrel {
 
@@ -47,6 +49,7 @@ std::optional<Diagnostic> LoadKnowledgeBase(std::istream& in, const std::string&
     return std::nullopt;
 }
 
+#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> LoadKnowledgeBase(const std::string& path, InnervationTable& table,
     PlexusDiagram& diagram, std::vector<Diagnostic>* warnings, KnowledgeBaseSource* source)
 {
@@ -55,5 +58,6 @@ std::optional<Diagnostic> LoadKnowledgeBase(const std::string& path, Innervation
         return refusal;
     return LoadKnowledgeBase(in, path, table, diagram, warnings, source);
 }
+#endif
 
 } // namespace tavrel

@@ -21,6 +21,7 @@ bool SameStudy(const Findings& a, const Findings& b)
 
 } // namespace
 
+#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> ExaminationModel::Load(const std::string& path, const FrameRect& frame)
 {
     InnervationTable table;
@@ -32,8 +33,31 @@ std::optional<Diagnostic> ExaminationModel::Load(const std::string& path, const 
     if (auto error = LoadKnowledgeBase(path, table, diagram, &warnings, &source))
         return error;
     // Taken in the pass that read the table: the file is read once.
-    KnowledgeBaseIdentity identity = IdentityOf(path, std::move(source));
+    TakeKnowledgeBase(std::move(table), std::move(diagram), IdentityOf(path, std::move(source)),
+        std::move(warnings), path);
+    return std::nullopt;
+}
+#endif
 
+std::optional<Diagnostic> ExaminationModel::Load(
+    std::istream& in, const std::string& fileName, const FrameRect& frame)
+{
+    InnervationTable table;
+    PlexusDiagram diagram;
+    diagram.frameRect = frame;
+    diagram.style = diagram_.style;
+    std::vector<Diagnostic> warnings;
+    KnowledgeBaseSource source;
+    if (auto error = LoadKnowledgeBase(in, fileName, table, diagram, &warnings, &source))
+        return error;
+    TakeKnowledgeBase(std::move(table), std::move(diagram), IdentityOf(fileName, std::move(source)),
+        std::move(warnings), fileName);
+    return std::nullopt;
+}
+
+void ExaminationModel::TakeKnowledgeBase(InnervationTable table, PlexusDiagram diagram,
+    KnowledgeBaseIdentity identity, std::vector<Diagnostic> warnings, const std::string& path)
+{
     table_ = std::move(table);
     diagram_ = std::move(diagram);
     identity_ = std::move(identity);
@@ -41,7 +65,6 @@ std::optional<Diagnostic> ExaminationModel::Load(const std::string& path, const 
     path_ = path;
     Notify(ExaminationChange::knowledgeBase);
     ResultsNoLongerHold();
-    return std::nullopt;
 }
 
 void ExaminationModel::SetFrame(const FrameRect& frame)
@@ -165,11 +188,27 @@ void ExaminationModel::Clear()
         Notify(ExaminationChange::results);
 }
 
+#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 OpenedFindings ExaminationModel::OpenFindings(const std::string& path, Repeats repeats)
 {
     ExaminationFile examination;
     if (auto error = ReadExaminationFile(examination, path))
         return {std::move(error), {}, {}};
+    return TakeOpenedFile(examination, repeats);
+}
+#endif
+
+OpenedFindings ExaminationModel::OpenFindings(
+    std::istream& in, const std::string& fileName, Repeats repeats)
+{
+    ExaminationFile examination;
+    if (auto error = ReadExaminationFile(examination, in, fileName))
+        return {std::move(error), {}, {}};
+    return TakeOpenedFile(examination, repeats);
+}
+
+OpenedFindings ExaminationModel::TakeOpenedFile(const ExaminationFile& examination, Repeats repeats)
+{
     Findings opened = FindingsOf(examination);
     std::vector<std::string> dropped;
     if (repeats == Repeats::dropped) {
@@ -197,9 +236,16 @@ std::vector<std::string> ExaminationModel::RecordedResponsesTheTableLacks() cons
     return CheckExamination(listed, identity_.fingerprint, table_).unknownResponses;
 }
 
+#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> ExaminationModel::SaveFindings(const std::string& path) const
 {
     return WriteExaminationFile(ExaminationFileOf(findings_, identity_), path);
+}
+#endif
+
+std::string ExaminationModel::FindingsDocument() const
+{
+    return ExaminationJson(ExaminationFileOf(findings_, identity_));
 }
 
 bool ExaminationModel::Undo()

@@ -7,11 +7,13 @@
 #include "knowledge/diagnostic.h"
 #include "knowledge/innervation_table.h"
 #include "render/findings_overlay.h"
+#include "report/examination_file.h"
 #include "report/knowledge_base_identity.h"
 #include "report/report_content.h"
 
 #include <cstddef>
 #include <functional>
+#include <istream>
 #include <optional>
 #include <string>
 #include <utility>
@@ -69,6 +71,10 @@ public:
     /// a file that `LoadKnowledgeBase` refuses leaves the model exactly as it was and gives the
     /// error. A loaded one keeps the findings and puts the results out of date.
     std::optional<Diagnostic> Load(const std::string& path, const FrameRect& frame);
+    /// The same from a stream opened in binary mode, for a face that holds the file's bytes
+    /// (the browser's page); `fileName` names it in messages and in the identity.
+    std::optional<Diagnostic> Load(
+        std::istream& in, const std::string& fileName, const FrameRect& frame);
     /// Lays the diagram out again when `frame` differs from the one it was laid out in; the
     /// frame is kept for the next load when nothing is loaded yet.
     void SetFrame(const FrameRect& frame);
@@ -117,9 +123,14 @@ public:
     /// examination file at `path` and forgets the results. With `Repeats::dropped` each muscle
     /// is kept once (`EachMuscleOnce`).
     OpenedFindings OpenFindings(const std::string& path, Repeats repeats = Repeats::kept);
+    /// The same from a stream holding the file's bytes; `fileName` names it in messages.
+    OpenedFindings OpenFindings(
+        std::istream& in, const std::string& fileName, Repeats repeats = Repeats::kept);
     /// Writes the findings with the knowledge base's identity as an examination file: version 1
     /// when they hold only the two lists of names, version 2 otherwise (`ExaminationJson`).
     std::optional<Diagnostic> SaveFindings(const std::string& path) const;
+    /// The text `SaveFindings` writes.
+    std::string FindingsDocument() const;
 
     /// Undoes the last change of the findings, or redoes the last undone one; false when there
     /// is none. A change after an undo forgets what could be redone.
@@ -151,6 +162,10 @@ public:
     void Unsubscribe(std::size_t subscription);
 
 private:
+    /// Takes a table that was loaded whole as the model's knowledge base.
+    void TakeKnowledgeBase(InnervationTable table, PlexusDiagram diagram,
+        KnowledgeBaseIdentity identity, std::vector<Diagnostic> warnings, const std::string& path);
+    OpenedFindings TakeOpenedFile(const ExaminationFile& examination, Repeats repeats);
     void ChangeFindings(Findings changed);
     /// Takes `changed` as the findings now held; the results go out of date when the engine
     /// would weigh them otherwise.

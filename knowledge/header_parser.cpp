@@ -4,6 +4,7 @@
 #include "knowledge/tokens.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace tavrel {
@@ -15,14 +16,20 @@ constexpr std::array<std::string_view, 5> columnKeywords
 
 // The keyword that starts with each byte, if any: the keywords' first letters differ, so a
 // token is compared with one keyword where one could start, in one pass over the token.
+constexpr bool KeywordInitialsDiffer()
+{
+    for (std::size_t i = 0; i < columnKeywords.size(); ++i)
+        for (std::size_t j = i + 1; j < columnKeywords.size(); ++j)
+            if (columnKeywords[i].front() == columnKeywords[j].front())
+                return false;
+    return true;
+}
+static_assert(KeywordInitialsDiffer(), "two keywords share their first letter");
+
 constexpr std::array<std::string_view, 256> keywordByInitial = [] {
     std::array<std::string_view, 256> byInitial{};
-    for (std::string_view keyword : columnKeywords) {
-        std::string_view& slot = byInitial[static_cast<unsigned char>(keyword.front())];
-        if (!slot.empty())
-            throw "two keywords share their first letter"; // stops the compilation
-        slot = keyword;
-    }
+    for (std::string_view keyword : columnKeywords)
+        byInitial[static_cast<unsigned char>(keyword.front())] = keyword;
     return byInitial;
 }();
 

@@ -12,7 +12,9 @@
 #include "knowledge/text.h"
 
 #include <algorithm>
+#if !defined(TAVREL_WITHOUT_FILES)
 #include <fstream>
+#endif
 #include <functional>
 
 namespace tavrel {
@@ -379,6 +381,7 @@ std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, std::istr
     return std::nullopt;
 }
 
+#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, const std::string& path,
     std::vector<Diagnostic>* warnings, KnowledgeBaseSource* source)
 {
@@ -387,5 +390,6 @@ std::optional<Diagnostic> ReadInnervationFile(InnervationTable& table, const std
         return refusal;
     return ReadInnervationFile(table, in, path, warnings, knowledgeBaseSizeLimit, source);
 }
+#endif
 
 } // namespace tavrel

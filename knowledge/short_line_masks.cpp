@@ -14,6 +14,24 @@ namespace tavrel {
 
 static_assert(fieldCuts == ",\t\n", "the classifier tests exactly these cuts");
 
+// Compiled everywhere, so that the tests of an x86 build check it against the rule too.
+ShortLineMasks ClassifyShortLineBytewise(std::string_view line)
+{
+    assert(line.size() < shortLineLimit && "a short line");
+    ShortLineMasks masks;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const char c = line[at];
+        const std::uint64_t bit = std::uint64_t{1} << at;
+        if (fieldCuts.find(c) != std::string_view::npos)
+            masks.cuts |= bit;
+        if (c == ' ' || (c >= '\t' && c <= '\r'))
+            masks.blanks |= bit;
+        if (c >= 'a' && c <= 'z')
+            masks.lowers |= bit;
+    }
+    return masks;
+}
+
 #if defined(__SSE2__)
 namespace {
 
@@ -68,22 +86,10 @@ ShortLineMasks ClassifyShortLine(std::string_view line)
     return masks;
 }
 #else
-// Elsewhere byte by byte, to the same masks.
+// Without SSE2 (WebAssembly, other processors), byte by byte.
 ShortLineMasks ClassifyShortLine(std::string_view line)
 {
-    assert(line.size() < shortLineLimit && "a short line");
-    ShortLineMasks masks;
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        const char c = line[at];
-        const std::uint64_t bit = std::uint64_t{1} << at;
-        if (fieldCuts.find(c) != std::string_view::npos)
-            masks.cuts |= bit;
-        if (c == ' ' || (c >= '\t' && c <= '\r'))
-            masks.blanks |= bit;
-        if (c >= 'a' && c <= 'z')
-            masks.lowers |= bit;
-    }
-    return masks;
+    return ClassifyShortLineBytewise(line);
 }
 #endif
 

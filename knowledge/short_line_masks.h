@@ -20,7 +20,12 @@ struct ShortLineMasks {
 /// one to spare just past the line's end.
 inline constexpr std::size_t shortLineLimit = 64;
 
-/// The masks of `line`, which holds fewer than `shortLineLimit` bytes.
+/// The masks of `line`, which holds fewer than `shortLineLimit` bytes: sixteen bytes at once
+/// with SSE2, `ClassifyShortLineBytewise` where the processor has no SSE2.
 ShortLineMasks ClassifyShortLine(std::string_view line);
+
+/// The same masks byte by byte, the path of processors without SSE2; compiled on every
+/// processor so that its tests run wherever the tests do.
+ShortLineMasks ClassifyShortLineBytewise(std::string_view line);
 
 } // namespace tavrel

@@ -1,10 +1,8 @@
 #include "knowledge/sites_section.h"
 
+#include "knowledge/decimal_number.h"
 #include "knowledge/normalise_name.h"
 #include "knowledge/text.h"
-
-#include <charconv>
-#include <cmath>
 
 namespace tavrel {
 
@@ -22,12 +20,7 @@ std::optional<double> ReadNumber(std::string_view field)
 {
     if (field.starts_with('+'))
         field.remove_prefix(1);
-    double value = 0;
-    const char* end = field.data() + field.size();
-    auto [stop, error] = std::from_chars(field.data(), end, value);
-    if (error != std::errc{} || stop != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return ReadFiniteDecimal(field);
 }
 
 // The point of a "before POINT" field (normalised), empty when it names none, or nullopt when

@@ -4,7 +4,9 @@
 #include <bit>
 #include <cassert>
 #include <cstring>
+#if !defined(TAVREL_WITHOUT_FILES)
 #include <filesystem>
+#endif
 #include <system_error>
 #include <utility>
 
@@ -95,6 +97,7 @@ std::string Quoted(std::string_view text)
     return quoted;
 }
 
+#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> OpenForReading(const std::string& path, std::ifstream& in)
 {
     // A folder opens like a file on Linux, and then reads as nothing.
@@ -106,5 +109,6 @@ std::optional<Diagnostic> OpenForReading(const std::string& path, std::ifstream&
         return Diagnostic{path, 0, "cannot open the file for reading"};
     return std::nullopt;
 }
+#endif
 
 } // namespace tavrel

@@ -7,7 +7,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#if !defined(TAVREL_WITHOUT_FILES)
 #include <fstream>
+#endif
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +46,8 @@ std::string Quoted(std::string_view text);
 
 /// Opens `path` for reading as bytes into `in`; the refusal names the file when it cannot, or
 /// when it is a folder.
+#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> OpenForReading(const std::string& path, std::ifstream& in);
+#endif
 
 } // namespace tavrel

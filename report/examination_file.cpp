@@ -7,7 +7,9 @@
 #include "report/whole_file.h"
 
 #include <algorithm>
+#if !defined(TAVREL_WITHOUT_FILES)
 #include <fstream>
+#endif
 
 namespace tavrel {
 
@@ -193,6 +195,9 @@ Diagnostic ParseFault(
     if (auto position = what.find("parse error"); position != what.npos) {
         if (auto colon = what.find(": ", position); colon != what.npos)
             what.remove_prefix(colon + 2);
+    } else if (what.starts_with("[json.exception.")) {
+        if (auto bracket = what.find("] "); bracket != what.npos)
+            what.remove_prefix(bracket + 2);
     }
     return {fileName, line,
         "not JSON at column " + std::to_string(column) + ": " + Printable(what, what.size())};
@@ -307,11 +312,13 @@ std::string ExaminationJson(const ExaminationFile& examination)
     return document.dump(2) + "\n";
 }
 
+#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> WriteExaminationFile(
     const ExaminationFile& examination, const std::string& path)
 {
     return WriteWholeFile(path, ExaminationJson(examination), "the examination file");
 }
+#endif
 
 std::optional<Diagnostic> ReadExaminationFile(
     ExaminationFile& examination, std::istream& in, const std::string& fileName)
@@ -332,6 +339,7 @@ std::optional<Diagnostic> ReadExaminationFile(
     return std::nullopt;
 }
 
+#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> ReadExaminationFile(ExaminationFile& examination, const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -339,5 +347,6 @@ std::optional<Diagnostic> ReadExaminationFile(ExaminationFile& examination, cons
         return Diagnostic{path, 0, "cannot open the examination file"};
     return ReadExaminationFile(examination, in, path);
 }
+#endif
 
 } // namespace tavrel

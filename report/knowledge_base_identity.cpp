@@ -3,15 +3,22 @@
 #include "knowledge/innervation_reader.h"
 #include "knowledge/knowledge_base_source.h"
 
+#if !defined(TAVREL_WITHOUT_FILES)
 #include <filesystem>
 #include <fstream>
+#endif
 
 namespace tavrel {
 
 KnowledgeBaseIdentity IdentityOf(const std::string& path, KnowledgeBaseSource source)
 {
-    return {std::filesystem::path(path).filename().string(), std::move(source.fingerprint),
-        std::move(source.description)};
+#if !defined(TAVREL_WITHOUT_FILES)
+    std::string fileName = std::filesystem::path(path).filename().string();
+#else
+    // The page gives the file's name alone.
+    std::string fileName = path.substr(path.find_last_of('/') + 1);
+#endif
+    return {std::move(fileName), std::move(source.fingerprint), std::move(source.description)};
 }
 
 std::optional<Diagnostic> IdentifyKnowledgeBase(
@@ -24,6 +31,7 @@ std::optional<Diagnostic> IdentifyKnowledgeBase(
     return std::nullopt;
 }
 
+#if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> IdentifyKnowledgeBase(
     const std::string& path, KnowledgeBaseIdentity& identity)
 {
@@ -32,5 +40,6 @@ std::optional<Diagnostic> IdentifyKnowledgeBase(
         return Diagnostic{path, 0, "cannot open the knowledge base"};
     return IdentifyKnowledgeBase(in, path, identity);
 }
+#endif
 
 } // namespace tavrel

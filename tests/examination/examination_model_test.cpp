@@ -7,8 +7,10 @@
 #include "report/examination_file.h"
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -413,6 +415,51 @@ TEST(ExaminationModel, ARefusedFindingsFileLeavesTheLists)
     ASSERT_TRUE(result.refusal);
     const std::string expected = exampleKb + ":1: error: not JSON at column 1: ";
     EXPECT_EQ(FormatError(*result.refusal).substr(0, expected.size()), expected);
+    EXPECT_EQ(model.CurrentFindings(), before);
+    EXPECT_TRUE(log.changes.empty());
+}
+
+// A face that holds the files' texts (the browser's page) loads, opens and saves through
+// streams; the model must end as it does from the files.
+TEST(ExaminationModel, TextsInMemoryLoadOpenAndSaveAsTheFilesDo)
+{
+    const ExaminationModel fromFiles = RadialExamination();
+    std::ifstream kb(exampleKb, std::ios::binary);
+    std::stringstream kbText;
+    kbText << kb.rdbuf();
+
+    ExaminationModel fromTexts;
+    ASSERT_FALSE(fromTexts.Load(kbText, "example.txt", normalPictureFrame));
+    EXPECT_EQ(fromTexts.Identity().fingerprint, fromFiles.Identity().fingerprint);
+    EXPECT_EQ(fromTexts.Identity().description, fromFiles.Identity().description);
+    EXPECT_EQ(fromTexts.Diagram().layout, fromFiles.Diagram().layout);
+
+    std::istringstream saved(fromFiles.FindingsDocument());
+    const OpenedFindings result = fromTexts.OpenFindings(saved, "radial.json");
+    EXPECT_FALSE(result.refusal);
+    EXPECT_EQ(result.mismatchWarning, "");
+    EXPECT_EQ(fromTexts.CurrentFindings(), fromFiles.CurrentFindings());
+
+    const std::string path = TempPath("radial-saved.json");
+    ASSERT_FALSE(fromFiles.SaveFindings(path));
+    std::ifstream written(path, std::ios::binary);
+    std::stringstream writtenText;
+    writtenText << written.rdbuf();
+    EXPECT_EQ(fromTexts.FindingsDocument(), writtenText.str());
+}
+
+TEST(ExaminationModel, ARefusedTextLeavesTheKnowledgeBaseAndTheLists)
+{
+    ExaminationModel model = RadialExamination();
+    const Findings before = model.CurrentFindings();
+    ChangeLog log(model);
+    std::istringstream notAKnowledgeBase("plain text\n");
+    const auto error = model.Load(notAKnowledgeBase, "notes.txt", normalPictureFrame);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->file, "notes.txt");
+    std::istringstream notJson("{");
+    EXPECT_TRUE(model.OpenFindings(notJson, "exam.json").refusal);
+    EXPECT_EQ(model.Identity().fileName, "example.txt");
     EXPECT_EQ(model.CurrentFindings(), before);
     EXPECT_TRUE(log.changes.empty());
 }

@@ -24,16 +24,26 @@ ShortLineMasks ClassifyByteByByte(std::string_view line)
     return masks;
 }
 
-void ExpectMasksOf(std::string_view line)
-{
-    const ShortLineMasks expected = ClassifyByteByByte(line);
-    const ShortLineMasks masks = ClassifyShortLine(line);
-    EXPECT_EQ(masks.cuts, expected.cuts) << testing::PrintToString(std::string(line));
-    EXPECT_EQ(masks.blanks, expected.blanks) << testing::PrintToString(std::string(line));
-    EXPECT_EQ(masks.lowers, expected.lowers) << testing::PrintToString(std::string(line));
-}
+// The classifier the build uses (SSE2 on x86-64) and the byte-by-byte one that processors
+// without SSE2 use, which is compiled and tested here on every processor.
+struct Classifier {
+    const char* name;
+    ShortLineMasks (*classify)(std::string_view);
+};
 
-TEST(ClassifyShortLine, GivesEveryByteValueItsKindAtEveryPlace)
+class ClassifyShortLineTest : public testing::TestWithParam<Classifier> {
+protected:
+    void ExpectMasksOf(std::string_view line) const
+    {
+        const ShortLineMasks expected = ClassifyByteByByte(line);
+        const ShortLineMasks masks = GetParam().classify(line);
+        EXPECT_EQ(masks.cuts, expected.cuts) << testing::PrintToString(std::string(line));
+        EXPECT_EQ(masks.blanks, expected.blanks) << testing::PrintToString(std::string(line));
+        EXPECT_EQ(masks.lowers, expected.lowers) << testing::PrintToString(std::string(line));
+    }
+};
+
+TEST_P(ClassifyShortLineTest, GivesEveryByteValueItsKindAtEveryPlace)
 {
     // The longest short line, each byte value once at each place, its neighbours the values
     // after it; and its beginnings of every length.
@@ -50,13 +60,18 @@ TEST(ClassifyShortLine, GivesEveryByteValueItsKindAtEveryPlace)
     }
 }
 
-TEST(ClassifyShortLine, LeavesTheBitsPastTheLineClear)
+TEST_P(ClassifyShortLineTest, LeavesTheBitsPastTheLineClear)
 {
     const std::string line(shortLineLimit - 1, ',');
     for (std::size_t length = 0; length < shortLineLimit; ++length)
         ExpectMasksOf(std::string_view(line).substr(0, length));
     ExpectMasksOf(std::string_view());
 }
+
+INSTANTIATE_TEST_SUITE_P(Paths, ClassifyShortLineTest,
+    testing::Values(
+        Classifier{"Built", ClassifyShortLine}, Classifier{"Bytewise", ClassifyShortLineBytewise}),
+    [](const testing::TestParamInfo<Classifier>& path) { return std::string(path.param.name); });
 
 } // namespace
 } // namespace tavrel

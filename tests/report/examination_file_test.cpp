@@ -138,6 +138,10 @@ INSTANTIATE_TEST_SUITE_P(Documents, ExaminationFileRefusal,
         Refusal{"bytes_not_utf8", "[\"\xFF\"]", 1,
             "not JSON at column 3: syntax error while parsing value - invalid string: "
             "ill-formed UTF-8 byte; last read: '\"\\xff'"},
+        // A number beyond a double's range is the parser's fault of another kind; it is
+        // refused like the others rather than escaping the reader.
+        Refusal{"number_overflow", "{\"version\": 1e999}", 1,
+            "not JSON at column 17: number overflow parsing '1e999'"},
         Refusal{"not_an_object", "[1, 2]", 0,
             "the document is an array; expected an examination file's JSON object"},
         Refusal{"another_format", R"({"format": "tavrel-report", "version": 1})", 0,

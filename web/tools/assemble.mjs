@@ -1,0 +1,46 @@
+// Puts the page into one self-contained HTML file: the style, the bundled script, the module
+// and the standard knowledge base (both base64), under a Content-Security-Policy that allows
+// no network request at all (default-src 'none' covers connections, frames, fonts and media; the
+// report's frame is its own text, srcdoc). The script is allowed by its hash, not by
+// 'unsafe-inline'.
+//   node tools/assemble.mjs --template T --style S --script J --module M --kb K --output O
+import { createHash } from "node:crypto";
+import { readFileSync, writeFileSync, renameSync } from "node:fs";
+import { basename } from "node:path";
+import { parseArgs } from "node:util";
+
+const { values: options } = parseArgs({
+  options: Object.fromEntries(
+    ["template", "style", "script", "module", "kb", "output"].map((name) => [name, { type: "string" }])),
+});
+for (const [name, value] of Object.entries(options))
+  if (!value) throw new Error(`assemble: --${name} is missing`);
+
+// Nothing inside a script element may close it early.
+const script = readFileSync(options.script, "utf8").replaceAll("</script", "<\\/script");
+const scriptHash = createHash("sha256").update(script, "utf8").digest("base64");
+const policy = [
+  "default-src 'none'",
+  `script-src 'sha256-${scriptHash}' 'wasm-unsafe-eval'`,
+  "style-src 'unsafe-inline'",
+  "img-src data: blob:",
+  "base-uri 'none'",
+  "form-action 'none'",
+].join("; ");
+
+const parts = {
+  "/*CSP*/": policy,
+  "/*STYLE*/": readFileSync(options.style, "utf8"),
+  "/*MODULE*/": readFileSync(options.module).toString("base64"),
+  "/*KB*/": readFileSync(options.kb).toString("base64"),
+  "/*SCRIPT*/": script,
+};
+let page = readFileSync(options.template, "utf8");
+for (const [placeholder, text] of Object.entries(parts)) {
+  if (!page.includes(placeholder)) throw new Error(`assemble: the template lacks ${placeholder}`);
+  page = page.replace(placeholder, () => text);
+}
+page = page.replace('data-file-name="brachial-plexus.txt"', `data-file-name="${basename(options.kb)}"`);
+const partial = `${options.output}.partial`;
+writeFileSync(partial, page);
+renameSync(partial, options.output);

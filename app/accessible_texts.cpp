@@ -19,6 +19,8 @@ std::vector<AccessibleText> Texts()
 {
     return {
         {"mainWindow", "Tavrel", "The examination: the dialog with its diagram and the evidence"},
+        {"dialogScroller", "Examination area",
+            "Holds the dialog; it scrolls on a screen too small for the dialog's smallest size"},
         {"mainDialog", "Examination", "The diagram, the finding lists and the results"},
         {ControlObjectName(kLoadButton), "Load",
             "Choose a knowledge base file and draw its diagram"},

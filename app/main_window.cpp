@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/accessible_texts.h"
+#include "app/dialog_scroller.h"
 #include "app/evidence_panel.h"
 #include "app/main_dialog.h"
 #include "app/muscle_entry.h"
@@ -29,7 +30,10 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName("mainWindow");
     // Made without a parent: taken into the window, it loses its own frame and title bar.
     dialog_ = new MainDialog;
-    setCentralWidget(dialog_);
+    // On a screen too small for the dialog's smallest size, it scrolls in the window.
+    scroller_ = new DialogScroller(
+        dialog_, [this] { return RoomForDialog(); }, this);
+    setCentralWidget(scroller_);
     setWindowTitle(dialog_->windowTitle());
     setWindowIcon(dialog_->windowIcon());
     CreateEvidenceDock();
@@ -104,6 +108,19 @@ void MainWindow::BindEvidenceAction()
     QAction* shown = dialog_->EvidenceAction();
     connect(shown, &QAction::toggled, evidenceDock_, &QWidget::setVisible);
     connect(evidenceDock_->toggleViewAction(), &QAction::toggled, shown, &QAction::setChecked);
+    // The panel shown or hidden leaves the dialog another room.
+    connect(evidenceDock_->toggleViewAction(), &QAction::toggled, scroller_,
+        [this] { scroller_->updateGeometry(); });
+}
+
+// The screen's room less the status line and, while it shows, the panel at its narrowest.
+QSize MainWindow::RoomForDialog() const
+{
+    QSize room = RoomOnScreen(screen());
+    room.rheight() -= statusBar()->sizeHint().height();
+    if (evidenceDock_ && !evidenceDock_->isHidden())
+        room.rwidth() -= evidenceDock_->minimumSizeHint().width() + SeparatorWidth();
+    return room;
 }
 
 bool MainWindow::RoomForEvidence() const

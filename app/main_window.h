@@ -9,6 +9,7 @@ class QLabel;
 
 namespace tavrel::app {
 
+class DialogScroller;
 class MainDialog;
 class MuscleEntry;
 
@@ -17,6 +18,8 @@ class MuscleEntry;
 /// the panel stands (its side, whether it shows, its width) is kept in the user's settings from
 /// one run to the next. Closing the window closes the dialog first, which may ask to discard the
 /// findings; the dialog ending by itself (Enter, Escape, its Close item) closes the window.
+/// On a screen too small for the dialog's smallest size (a small one, or a large scale factor)
+/// the window fits the screen and the dialog scrolls inside it at that size.
 /// Its status line names the loaded knowledge base (the full path as its tooltip) and shows
 /// the dialog's short notes.
 class MainWindow : public QMainWindow {
@@ -41,12 +44,14 @@ private:
     void BindEvidenceAction();
     void PlaceEvidenceDock();
     int SeparatorWidth() const;
+    QSize RoomForDialog() const;
     bool RoomForEvidence() const;
     int FirstEvidenceWidth() const;
     QSize SizeForScreen() const;
     void KeepEvidencePlace();
 
     MainDialog* dialog_ = nullptr;
+    DialogScroller* scroller_ = nullptr;
     QDockWidget* evidenceDock_ = nullptr;
     MuscleEntry* muscleEntry_ = nullptr;
     QLabel* knowledgeBaseLabel_ = nullptr;

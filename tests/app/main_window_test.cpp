@@ -51,7 +51,7 @@ void StorePlace(const QString& side, const QVariant& shown, const QVariant& widt
 // The dialog and the dock side by side in the window, neither over the other.
 bool SideBySide(const LoadedWindow& window)
 {
-    const QRect dialog = window.dialog.geometry();
+    const QRect dialog = GeometryIn(window.dialog, window.window);
     const QRect dock = window.window.EvidenceDock().geometry();
     return !dialog.intersects(dock) && window.window.rect().contains(dialog)
         && window.window.rect().contains(dock);
@@ -101,7 +101,7 @@ void MainWindowTest::placeIsRestoredFromTheSettings()
         // The dialog fills the window above its status line.
         const QRect aboveTheStatusLine
             = window.window.rect().adjusted(0, 0, 0, -window.window.statusBar()->height());
-        QCOMPARE(window.dialog.geometry(), aboveTheStatusLine);
+        QCOMPARE(GeometryIn(window.dialog, window.window), aboveTheStatusLine);
         return;
     }
     QCOMPARE(dock.width(), width);

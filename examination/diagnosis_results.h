@@ -32,6 +32,10 @@ struct DiagnosisResults {
     bool outOfDate = false;
 };
 
+/// What the engine weighs of `findings`: the needle findings with their grades, the sensory
+/// responses, and the days since onset of the details.
+StudyFindings StudyOf(const Findings& findings);
+
 /// Localises and explains `findings` with `table`, which the engine must accept
 /// (`WhyTableCannotBeDiagnosed`).
 DiagnosisResults DiagnoseFindings(const InnervationTable& table, const Findings& findings);

@@ -3,10 +3,23 @@
 #include "diagnosis/table_guard.h"
 #include "diagram/build_diagram.h"
 #include "diagram/knowledge_base_loader.h"
+#include "examination/findings_file.h"
 #include "report/examination_check.h"
 #include "report/examination_file.h"
 
 namespace tavrel {
+
+namespace {
+
+// True when the engine weighs `a` and `b` alike: the details other than the onset are the
+// report's, not the engine's.
+bool SameStudy(const Findings& a, const Findings& b)
+{
+    return a.normal == b.normal && a.abnormal == b.abnormal && a.sensory == b.sensory
+        && a.details.onsetDays == b.details.onsetDays;
+}
+
+} // namespace
 
 std::optional<Diagnostic> ExaminationModel::Load(const std::string& path, const FrameRect& frame)
 {
@@ -88,6 +101,57 @@ bool ExaminationModel::Remove(FindingList list, std::size_t index)
     return true;
 }
 
+bool ExaminationModel::SetGrades(FindingList list, std::size_t index, NeedleGrades grades)
+{
+    if (index >= findings_.List(list).size())
+        return false;
+    if (findings_.List(list)[index].grades == grades)
+        return true;
+    Findings changed = findings_;
+    changed.List(list)[index].grades = grades;
+    ChangeFindings(std::move(changed));
+    return true;
+}
+
+bool ExaminationModel::SetSensory(SensoryFinding finding)
+{
+    if (!IsRecordable(finding))
+        return false;
+    Findings changed = findings_;
+    if (const auto index = SensoryEntryOf(changed.sensory, finding.response)) {
+        if (changed.sensory[*index] == finding)
+            return true;
+        changed.sensory[*index] = std::move(finding);
+    } else {
+        changed.sensory.push_back(std::move(finding));
+    }
+    ChangeFindings(std::move(changed));
+    return true;
+}
+
+bool ExaminationModel::ClearSensory(const std::string& response)
+{
+    const auto index = SensoryEntryOf(findings_.sensory, response);
+    if (!index)
+        return false;
+    Findings changed = findings_;
+    changed.sensory.erase(changed.sensory.begin() + static_cast<std::ptrdiff_t>(*index));
+    ChangeFindings(std::move(changed));
+    return true;
+}
+
+std::optional<std::string> ExaminationModel::SetDetails(ExaminationDetails details)
+{
+    if (auto why = WhyDetailsCannotBeKept(details))
+        return why;
+    if (details == findings_.details)
+        return std::nullopt;
+    Findings changed = findings_;
+    changed.details = std::move(details);
+    ChangeFindings(std::move(changed));
+    return std::nullopt;
+}
+
 void ExaminationModel::Clear()
 {
     // Clearing empty lists leaves nothing to undo, but still starts afresh: the texts of the
@@ -106,7 +170,7 @@ OpenedFindings ExaminationModel::OpenFindings(const std::string& path, Repeats r
     ExaminationFile examination;
     if (auto error = ReadExaminationFile(examination, path))
         return {std::move(error), {}, {}};
-    Findings opened = FindingsOf(examination.normalMuscles, examination.abnormalMuscles);
+    Findings opened = FindingsOf(examination);
     std::vector<std::string> dropped;
     if (repeats == Repeats::dropped) {
         dropped = RepeatedMuscles(opened);
@@ -123,16 +187,19 @@ OpenedFindings ExaminationModel::OpenFindings(const std::string& path, Repeats r
 
 std::vector<std::string> ExaminationModel::ListedMusclesTheTableLacks() const
 {
-    const ExaminationFile listed{identity_.fileName, identity_.fingerprint,
-        MuscleNames(findings_.normal), MuscleNames(findings_.abnormal)};
+    const ExaminationFile listed = ExaminationFileOf(findings_, identity_);
     return CheckExamination(listed, identity_.fingerprint, table_).unknownMuscles;
+}
+
+std::vector<std::string> ExaminationModel::RecordedResponsesTheTableLacks() const
+{
+    const ExaminationFile listed = ExaminationFileOf(findings_, identity_);
+    return CheckExamination(listed, identity_.fingerprint, table_).unknownResponses;
 }
 
 std::optional<Diagnostic> ExaminationModel::SaveFindings(const std::string& path) const
 {
-    const ExaminationFile examination{identity_.fileName, identity_.fingerprint,
-        MuscleNames(findings_.normal), MuscleNames(findings_.abnormal)};
-    return WriteExaminationFile(examination, path);
+    return WriteExaminationFile(ExaminationFileOf(findings_, identity_), path);
 }
 
 bool ExaminationModel::Undo()
@@ -149,9 +216,7 @@ bool ExaminationModel::Restore(std::optional<Findings> restored)
 {
     if (!restored)
         return false;
-    findings_ = std::move(*restored);
-    Notify(ExaminationChange::findings);
-    ResultsNoLongerHold();
+    TakeFindings(std::move(*restored));
     return true;
 }
 
@@ -188,9 +253,17 @@ void ExaminationModel::Unsubscribe(std::size_t subscription)
 
 void ExaminationModel::ChangeFindings(Findings changed)
 {
-    history_.Record(std::exchange(findings_, std::move(changed)));
+    history_.Record(findings_);
+    TakeFindings(std::move(changed));
+}
+
+void ExaminationModel::TakeFindings(Findings changed)
+{
+    const bool sameStudy = SameStudy(findings_, changed);
+    findings_ = std::move(changed);
     Notify(ExaminationChange::findings);
-    ResultsNoLongerHold();
+    if (!sameStudy)
+        ResultsNoLongerHold();
 }
 
 void ExaminationModel::ResultsNoLongerHold()

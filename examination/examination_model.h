@@ -23,7 +23,7 @@ namespace tavrel {
 enum class ExaminationChange {
     knowledgeBase, ///< another knowledge base is loaded, with its diagram
     layout, ///< the diagram was laid out again in another frame
-    findings, ///< the lists changed
+    findings, ///< the findings changed: the lists, a grade, a sensory response or a detail
     results, ///< a Diagnosis ran, or its results went out of date and lost their evidence
 };
 
@@ -82,6 +82,8 @@ public:
     const std::string& KnowledgeBasePath() const { return path_; }
     /// The listed muscles the loaded table has no record of, each once, normal list first.
     std::vector<std::string> ListedMusclesTheTableLacks() const;
+    /// The recorded sensory responses the loaded table's sensory section lacks, in order.
+    std::vector<std::string> RecordedResponsesTheTableLacks() const;
 
     /// Adds `muscle` at the end of `list`.
     void Add(FindingList list, std::string muscle);
@@ -94,13 +96,29 @@ public:
     bool Move(FindingList list, std::size_t index);
     /// Removes the entry at `index` of `list`; false when there is no such entry.
     bool Remove(FindingList list, std::size_t index);
-    /// Empties both lists and forgets the results, even when the lists were empty already: a
-    /// new examination starts.
+    /// Gives the entry at `index` of `list` the grades `grades`; empty grades clear them. False
+    /// when there is no such entry; grades equal to the entry's change nothing.
+    bool SetGrades(FindingList list, std::size_t index, NeedleGrades grades);
+    /// Records a sensory response's result and amplitude: a response recorded already keeps its
+    /// place and takes the new ones, another is recorded after the others. False, changing
+    /// nothing, for a finding that `IsRecordable` refuses.
+    bool SetSensory(SensoryFinding finding);
+    /// Forgets what was recorded of `response`; false when nothing was.
+    bool ClearSensory(const std::string& response);
+    /// Replaces the examination's details. Refused, changing nothing, with the reason
+    /// `WhyDetailsCannotBeKept` gives. Only a change of the days since onset puts the results
+    /// out of date: the engine weighs no other detail.
+    std::optional<std::string> SetDetails(ExaminationDetails details);
+
+    /// Empties both lists, the sensory responses and the details, and forgets the results,
+    /// even when nothing was recorded: a new examination starts.
     void Clear();
-    /// Replaces the lists with those of the examination file at `path` and forgets the
-    /// results. With `Repeats::dropped` each muscle is kept once (`EachMuscleOnce`).
+    /// Replaces the findings (lists, grades, sensory responses, details) with those of the
+    /// examination file at `path` and forgets the results. With `Repeats::dropped` each muscle
+    /// is kept once (`EachMuscleOnce`).
     OpenedFindings OpenFindings(const std::string& path, Repeats repeats = Repeats::kept);
-    /// Writes the lists with the knowledge base's identity as an examination file.
+    /// Writes the findings with the knowledge base's identity as an examination file: version 1
+    /// when they hold only the two lists of names, version 2 otherwise (`ExaminationJson`).
     std::optional<Diagnostic> SaveFindings(const std::string& path) const;
 
     /// Undoes the last change of the findings, or redoes the last undone one; false when there
@@ -134,6 +152,9 @@ public:
 
 private:
     void ChangeFindings(Findings changed);
+    /// Takes `changed` as the findings now held; the results go out of date when the engine
+    /// would weigh them otherwise.
+    void TakeFindings(Findings changed);
     /// Takes the lists the history gave back, if any; true when it gave some.
     bool Restore(std::optional<Findings> restored);
     void ResultsNoLongerHold();

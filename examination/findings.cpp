@@ -1,5 +1,7 @@
 #include "examination/findings.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -77,9 +79,37 @@ std::optional<std::size_t> EntryOf(
     return std::nullopt;
 }
 
+bool Findings::HasGrades() const
+{
+    auto graded = [](const NeedleFinding& finding) { return !finding.grades.IsEmpty(); };
+    return std::ranges::any_of(normal, graded) || std::ranges::any_of(abnormal, graded);
+}
+
+std::optional<std::size_t> SensoryEntryOf(
+    const std::vector<SensoryFinding>& sensory, const std::string& response)
+{
+    for (std::size_t i = 0; i < sensory.size(); ++i) {
+        if (sensory[i].response == response)
+            return i;
+    }
+    return std::nullopt;
+}
+
+bool IsRecordable(const SensoryFinding& finding)
+{
+    if (finding.response.empty())
+        return false;
+    if (!finding.amplitudeMicrovolts)
+        return true;
+    const double amplitude = *finding.amplitudeMicrovolts;
+    return std::isfinite(amplitude) && amplitude >= 0 && finding.result != SensoryResult::notDone;
+}
+
 Findings EachMuscleOnce(const Findings& findings)
 {
     Findings once;
+    once.sensory = findings.sensory;
+    once.details = findings.details;
     std::unordered_set<std::string> kept;
     for (const NeedleFinding& finding : findings.abnormal) {
         if (kept.insert(finding.muscle).second)

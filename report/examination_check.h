@@ -13,7 +13,12 @@ namespace tavrel {
 struct ExaminationMismatch {
     bool otherKnowledgeBase = false; ///< the fingerprints differ: another or an edited file
     std::vector<std::string> unknownMuscles; ///< listed names the table lacks, each once, in order
-    bool empty() const { return !otherKnowledgeBase && unknownMuscles.empty(); }
+    /// recorded sensory responses the table's sensory section lacks, in order
+    std::vector<std::string> unknownResponses;
+    bool empty() const
+    {
+        return !otherKnowledgeBase && unknownMuscles.empty() && unknownResponses.empty();
+    }
 };
 
 /// Compares `examination` with the loaded `table`, whose file has `loadedFingerprint`.

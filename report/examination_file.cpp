@@ -1,75 +1,31 @@
 #include "report/examination_file.h"
 
 #include "knowledge/normalise_name.h"
+#include "report/examination_file_parts.h"
 #include "report/fingerprint.h"
 #include "report/valid_utf8.h"
 #include "report/whole_file.h"
 
 #include <algorithm>
 #include <fstream>
-#include <nlohmann/json.hpp>
 
 namespace tavrel {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-using JsonPath = Json::json_pointer;
-
-constexpr std::string_view hexDigits = "0123456789abcdef";
-
-// Bytes of a file or a value shown in a message: control bytes and bytes past ASCII are
-// written as \xNN, so that a message is printable whatever the file holds.
-std::string Printable(std::string_view text, std::size_t limit = 60)
-{
-    std::string shown;
-    for (char c : text.substr(0, limit)) {
-        auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7F) {
-            shown += c;
-            continue;
-        }
-        shown.append("\\x").append(1, hexDigits[byte >> 4]).append(1, hexDigits[byte & 0xFu]);
-    }
-    if (text.size() > limit)
-        shown += "...";
-    return shown;
-}
-
-std::string Where(const JsonPath& path)
-{
-    return path.empty() ? std::string("the document") : path.to_string();
-}
-
-// What a value is, for a message that says what was found instead.
-std::string Described(const Json& value)
-{
-    if (value.is_string())
-        return "the text \"" + Printable(value.get_ref<const std::string&>()) + "\"";
-    if (value.is_object() || value.is_array())
-        return std::string(value.is_object() ? "an object" : "an array");
-    return Printable(value.dump());
-}
-
-// Reading stops at the first fault; the text says where it is and what is wrong.
-using Fault = std::optional<std::string>;
-
-Fault WrongValue(const JsonPath& path, const Json& value, std::string_view expected)
-{
-    return Where(path) + " is " + Described(value) + "; expected " + std::string(expected);
-}
+using namespace examination_json;
 
 // The member `key` of the object at `path`, which must exist and pass `holds`.
 template <typename Holds>
 Fault FindMember(const Json& object, const JsonPath& path, const std::string& key, Holds holds,
     std::string_view expected, const Json*& member)
 {
-    auto found = object.find(key);
-    if (found == object.end())
+    const Json* found = OptionalMember(object, key);
+    if (!found)
         return Where(path / key) + " is missing; expected " + std::string(expected);
     if (!holds(*found))
         return WrongValue(path / key, *found, expected);
-    member = &*found;
+    member = found;
     return std::nullopt;
 }
 
@@ -90,7 +46,7 @@ bool IsInteger(const Json& value)
     return value.is_number_integer();
 }
 
-Fault CheckFormat(const Json& document)
+Fault CheckFormat(const Json& document, int& readVersion)
 {
     const JsonPath root;
     if (!document.is_object())
@@ -105,9 +61,13 @@ Fault CheckFormat(const Json& document)
     const Json* version = nullptr;
     if (auto fault = FindMember(document, root, "version", IsInteger, "a whole number", version))
         return fault;
-    if (*version != examinationVersion)
+    const auto known = WholeNumberIn(*version, examinationVersion, examinationVersionWithDetails);
+    if (!known)
         return WrongValue(root / "version", *version,
-            "version " + std::to_string(examinationVersion) + ", the one this program reads");
+            "version " + std::to_string(examinationVersion) + " or "
+                + std::to_string(examinationVersionWithDetails)
+                + ", the versions this program reads");
+    readVersion = static_cast<int>(*known);
     return std::nullopt;
 }
 
@@ -137,7 +97,35 @@ Fault ReadKnowledgeBase(const Json& document, ExaminationFile& read)
     return std::nullopt;
 }
 
-Fault ReadMuscleList(const Json& document, const std::string& key, std::vector<std::string>& names)
+// A muscle's name, normalised; empty when `entry` holds none.
+std::string MuscleNameIn(const Json& entry)
+{
+    return entry.is_string() ? NormaliseName(entry.get_ref<const std::string&>()) : std::string();
+}
+
+// An entry of a version 2 list: a muscle's name, or an object with the name and its grades.
+Fault ReadGradedEntry(
+    const Json& entry, const JsonPath& path, std::string& name, NeedleGrades& grades)
+{
+    constexpr std::string_view expected
+        = "a muscle name, or an object with the muscle and its grades";
+    if (!entry.is_object()) {
+        name = MuscleNameIn(entry);
+        return name.empty() ? WrongValue(path, entry, expected) : std::nullopt;
+    }
+    const Json* muscle = OptionalMember(entry, "muscle");
+    if (!muscle)
+        return Where(path / "muscle") + " is missing; expected a muscle name";
+    name = MuscleNameIn(*muscle);
+    if (name.empty())
+        return WrongValue(path / "muscle", *muscle, "a muscle name");
+    const Json* given = OptionalMember(entry, "grades");
+    return given ? ReadGrades(*given, path / "grades", grades) : std::nullopt;
+}
+
+// The list `key`: names only in version 1; names or graded entries in version 2.
+Fault ReadMuscleList(const Json& document, const std::string& key, int version,
+    std::vector<std::string>& names, std::vector<NeedleGrades>& grades)
 {
     const JsonPath path = JsonPath() / key;
     const Json* list = nullptr;
@@ -146,44 +134,108 @@ Fault ReadMuscleList(const Json& document, const std::string& key, std::vector<s
         return fault;
     for (std::size_t i = 0; i < list->size(); ++i) {
         const Json& entry = (*list)[i];
-        std::string name = entry.is_string() ? NormaliseName(entry.get_ref<const std::string&>())
-                                             : std::string();
-        if (name.empty())
-            return WrongValue(path / i, entry, "a muscle name");
+        std::string name;
+        NeedleGrades graded;
+        if (version == examinationVersion) {
+            name = MuscleNameIn(entry);
+            if (name.empty())
+                return WrongValue(path / i, entry, "a muscle name");
+        } else if (auto fault = ReadGradedEntry(entry, path / i, name, graded)) {
+            return fault;
+        }
         names.push_back(std::move(name));
+        grades.push_back(graded);
     }
     return std::nullopt;
 }
 
+bool AnyGraded(const std::vector<NeedleGrades>& grades)
+{
+    return std::ranges::any_of(grades, [](const NeedleGrades& each) { return !each.IsEmpty(); });
+}
+
 Fault ReadDocument(const Json& document, ExaminationFile& read)
 {
-    if (auto fault = CheckFormat(document))
+    int version = examinationVersion;
+    if (auto fault = CheckFormat(document, version))
         return fault;
     if (auto fault = ReadKnowledgeBase(document, read))
         return fault;
-    if (auto fault = ReadMuscleList(document, "normal", read.normalMuscles))
+    if (auto fault
+        = ReadMuscleList(document, "normal", version, read.normalMuscles, read.normalGrades))
         return fault;
-    return ReadMuscleList(document, "abnormal", read.abnormalMuscles);
+    if (auto fault
+        = ReadMuscleList(document, "abnormal", version, read.abnormalMuscles, read.abnormalGrades))
+        return fault;
+    // Grades only when some entry has them, as `ExaminationFile` keeps them.
+    if (!AnyGraded(read.normalGrades) && !AnyGraded(read.abnormalGrades)) {
+        read.normalGrades.clear();
+        read.abnormalGrades.clear();
+    }
+    if (version == examinationVersion)
+        return std::nullopt;
+    if (auto fault = ReadDetails(document, read.details))
+        return fault;
+    return ReadSensory(document, read.sensory);
 }
 
 // Where the parser stopped, as a line and a column of `text`, and the parser's own words about
 // what it found there (without its own prefix and position, which can name the line after).
 Diagnostic ParseFault(
-    const std::string& fileName, std::string_view text, const Json::parse_error& error)
+    const std::string& fileName, std::string_view text, std::size_t byte, std::string_view what)
 {
-    std::size_t stop = std::min<std::size_t>(error.byte, text.size() + 1);
+    std::size_t stop = std::min<std::size_t>(byte, text.size() + 1);
     std::string_view before = text.substr(0, stop == 0 ? 0 : stop - 1);
     auto line = 1 + std::ranges::count(before, '\n');
     auto lineStart = before.rfind('\n');
     std::size_t column = stop - (lineStart == before.npos ? 0 : lineStart + 1);
 
-    std::string_view what = error.what();
     if (auto position = what.find("parse error"); position != what.npos) {
         if (auto colon = what.find(": ", position); colon != what.npos)
             what.remove_prefix(colon + 2);
     }
     return {fileName, line,
         "not JSON at column " + std::to_string(column) + ": " + Printable(what, what.size())};
+}
+
+// Takes nothing from a text but the parser's first error, which it is handed rather than
+// thrown: the reader works the same where C++ exceptions are switched off.
+class FirstParseError : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(
+        std::size_t position, const std::string&, const nlohmann::detail::exception& error) override
+    {
+        byte = position;
+        what = error.what();
+        return false;
+    }
+
+    std::size_t byte = 0;
+    std::string what;
+};
+
+// The JSON document of `text`, or the fault that stops its parse.
+std::optional<Diagnostic> ParseDocument(
+    const std::string& fileName, const std::string& text, Json& document)
+{
+    document = Json::parse(text, nullptr, false);
+    if (!document.is_discarded())
+        return std::nullopt;
+    FirstParseError error;
+    Json::sax_parse(text, &error);
+    return ParseFault(fileName, text, error.byte, error.what);
 }
 
 // Faults that make the text no JSON document at all, in clearer words than a parser's.
@@ -209,30 +261,49 @@ std::string ReadLimited(std::istream& in)
     return text;
 }
 
-std::vector<std::string> EachWithValidUtf8(const std::vector<std::string>& texts)
+// The names as an array; a muscle with grades as an object with its name and grades.
+Json MuscleListJson(const std::vector<std::string>& names, const std::vector<NeedleGrades>& grades)
 {
-    std::vector<std::string> valid;
-    valid.reserve(texts.size());
-    for (const std::string& text : texts)
-        valid.push_back(WithValidUtf8(text));
-    return valid;
+    Json list = Json::array();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        Json name = WithValidUtf8(names[i]);
+        if (i >= grades.size() || grades[i].IsEmpty())
+            list.push_back(std::move(name));
+        else
+            list.push_back({{"muscle", std::move(name)}, {"grades", GradesJson(grades[i])}});
+    }
+    return list;
 }
 
 } // namespace
+
+int VersionNeeded(const ExaminationFile& examination)
+{
+    const bool graded
+        = AnyGraded(examination.normalGrades) || AnyGraded(examination.abnormalGrades);
+    if (graded || !examination.sensory.empty() || !examination.details.IsEmpty())
+        return examinationVersionWithDetails;
+    return examinationVersion;
+}
 
 std::string ExaminationJson(const ExaminationFile& examination)
 {
     // Every text is made valid UTF-8 by the rule the command line's JSON follows too, which
     // leaves the dump below nothing to refuse.
+    const int version = VersionNeeded(examination);
     Json document = {
         {"format", examinationFormat},
-        {"version", examinationVersion},
+        {"version", version},
         {"knowledgeBase",
             {{"file", WithValidUtf8(examination.knowledgeBaseFile)},
                 {"fingerprint", WithValidUtf8(examination.knowledgeBaseFingerprint)}}},
-        {"normal", EachWithValidUtf8(examination.normalMuscles)},
-        {"abnormal", EachWithValidUtf8(examination.abnormalMuscles)},
     };
+    if (version == examinationVersionWithDetails)
+        document["examination"] = DetailsJson(examination.details);
+    document["normal"] = MuscleListJson(examination.normalMuscles, examination.normalGrades);
+    document["abnormal"] = MuscleListJson(examination.abnormalMuscles, examination.abnormalGrades);
+    if (version == examinationVersionWithDetails)
+        document["sensory"] = SensoryJson(examination.sensory);
     return document.dump(2) + "\n";
 }
 
@@ -252,11 +323,8 @@ std::optional<Diagnostic> ReadExaminationFile(
         return Diagnostic{fileName, 0, *fault};
 
     Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        return ParseFault(fileName, text, error);
-    }
+    if (auto error = ParseDocument(fileName, text, document))
+        return error;
     ExaminationFile read;
     if (auto fault = ReadDocument(document, read))
         return Diagnostic{fileName, 0, *fault};

@@ -64,7 +64,8 @@ void Require(bool holds, const char* what)
 bool SameTable(const InnervationTable& a, const InnervationTable& b)
 {
     return a.rows == b.rows && a.muscleRecords == b.muscleRecords && a.columns == b.columns
-        && a.columnValues == b.columnValues && a.tree == b.tree;
+        && a.columnValues == b.columnValues && a.tree == b.tree
+        && a.sensoryResponses == b.sensoryResponses;
 }
 
 // The window's frame, and frames too small to hold anything.

@@ -292,6 +292,7 @@ void FileReading::ReadTreeSections(InnervationTable& table)
     while (lines_.ReadLine(line_))
         tree.Take(lines_.LineNumber(), line_);
     table.tree = tree.Finish();
+    table.sensoryResponses = tree.TakeSensoryResponses();
 }
 
 // A muscle the column repeats has a row when any of its entries has one.

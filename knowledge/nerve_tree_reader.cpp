@@ -2,6 +2,7 @@
 
 #include "knowledge/content_fields.h"
 #include "knowledge/normalise_name.h"
+#include "knowledge/sensory_section.h"
 #include "knowledge/sites_section.h"
 #include "knowledge/text.h"
 #include "knowledge/tree_section.h"
@@ -38,6 +39,8 @@ public:
         , warn_(warn)
         , treeRows_(names_, warn_, tree_.branches)
         , siteRows_(names_, warn_, treeRows_, tree_.branches, tree_.sites)
+        , sensoryRows_(
+              names_, warn_, treeRows_, tree_.branches, table.columns.front().values, responses_)
     { }
 
     void ReadRow(Section section, std::int64_t lineNumber, std::string_view line)
@@ -57,6 +60,9 @@ public:
         case Section::commonlySampled:
             ReadCommonlySampled(lineNumber);
             return;
+        case Section::sensory:
+            sensoryRows_.ReadRow(lineNumber, fields_);
+            return;
         }
     }
 
@@ -67,6 +73,8 @@ public:
         sampled.erase(std::unique(sampled.begin(), sampled.end()), sampled.end());
         return std::move(tree_);
     }
+
+    std::vector<SensoryResponse> TakeSensoryResponses() { return std::move(responses_); }
 
 private:
     void ReadCommonlySampled(std::int64_t lineNumber)
@@ -84,10 +92,12 @@ private:
     }
 
     NerveTree tree_;
+    std::vector<SensoryResponse> responses_;
     TreeNames names_;
     const TreeWarning& warn_;
     TreeSection treeRows_;
     SitesSection siteRows_;
+    SensorySection sensoryRows_;
     std::vector<std::string_view> fields_;
 };
 
@@ -112,6 +122,7 @@ const NerveTreeReader::Tags& NerveTreeReader::TagsOf(Section section)
     static constexpr Tags tree{"tree", "<TREE>", "</TREE>"};
     static constexpr Tags sites{"sites", "<SITES>", "</SITES>"};
     static constexpr Tags sampled{"commonly sampled", "<COMMONLY SAMPLED>", "</COMMONLY SAMPLED>"};
+    static constexpr Tags sensory{"sensory", "<SENSORY>", "</SENSORY>"};
     switch (section) {
     case Section::none:
         return none;
@@ -121,6 +132,8 @@ const NerveTreeReader::Tags& NerveTreeReader::TagsOf(Section section)
         return sites;
     case Section::commonlySampled:
         return sampled;
+    case Section::sensory:
+        return sensory;
     }
     return none;
 }
@@ -131,7 +144,8 @@ void NerveTreeReader::Take(std::int64_t lineNumber, std::string_view line)
         freeTextNext_ = false;
         return;
     }
-    for (Section section : {Section::tree, Section::sites, Section::commonlySampled}) {
+    for (Section section :
+        {Section::tree, Section::sites, Section::commonlySampled, Section::sensory}) {
         if (line == TagsOf(section).opening) {
             Open(section, lineNumber);
             return;
@@ -149,6 +163,11 @@ void NerveTreeReader::Take(std::int64_t lineNumber, std::string_view line)
 NerveTree NerveTreeReader::Finish()
 {
     return sections_ ? sections_->Finish() : NerveTree{};
+}
+
+std::vector<SensoryResponse> NerveTreeReader::TakeSensoryResponses()
+{
+    return sections_ ? sections_->TakeSensoryResponses() : std::vector<SensoryResponse>{};
 }
 
 // An opening tag inside an open section ends that section: a forgotten closing tag then costs

@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 namespace tavrel {
 
 /// Reads the sections a knowledge base may give after `</CONTENTS>` (`<TREE>`, `<SITES>`,
-/// `<COMMONLY SAMPLED>`, as docs/knowledge-base-tree.md describes them) into a `NerveTree`,
+/// `<COMMONLY SAMPLED>`, `<SENSORY>`, as docs/knowledge-base-tree.md describes them) into a
+/// `NerveTree` and the sensory responses,
 /// resolving their names against the table read before them. It takes every line after the
 /// contents, one at a time, and ignores those outside the sections. A row that cannot be used
 /// is left out with a warning; nothing refuses the file. A file without the sections costs
@@ -31,9 +33,11 @@ public:
     void Take(std::int64_t lineNumber, std::string_view line);
     /// The tree the lines gave; empty when they held no section.
     NerveTree Finish();
+    /// The sensory section's responses, in the order the file first names them.
+    std::vector<SensoryResponse> TakeSensoryResponses();
 
 private:
-    enum class Section { none, tree, sites, commonlySampled };
+    enum class Section { none, tree, sites, commonlySampled, sensory };
     class Sections;
     struct Tags;
 

@@ -10,6 +10,8 @@ DialogScroller::DialogScroller(QWidget* dialog, Room room, QWidget* parent)
 {
     setObjectName("dialogScroller");
     setFrameShape(QFrame::NoFrame);
+    // No stop of its own in the dialog's tab order; the dialog's controls keep the keyboard.
+    setFocusPolicy(Qt::NoFocus);
     // The dialog fills the area whenever the area is at least its smallest size.
     setWidgetResizable(true);
     setWidget(dialog);

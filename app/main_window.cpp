@@ -6,11 +6,13 @@
 #include "app/main_dialog.h"
 #include "app/muscle_entry.h"
 #include "app/screen_fit.h"
+#include "app/study_panel.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -37,6 +39,7 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(dialog_->windowTitle());
     setWindowIcon(dialog_->windowIcon());
     CreateEvidenceDock();
+    CreateStudyDock();
     CreateStatusLine();
     CreateMuscleEntry();
     DescribeForAccessibility(*this);
@@ -45,6 +48,11 @@ MainWindow::MainWindow(QWidget* parent)
     PlaceEvidenceDock();
     // The dialog ends itself on Enter or Escape with empty lists, and from its menu.
     connect(dialog_, &QDialog::finished, this, &QWidget::close);
+}
+
+MainWindow::~MainWindow()
+{
+    dialog_->Study()->disconnect(dialog_);
 }
 
 void MainWindow::CreateEvidenceDock()
@@ -57,6 +65,25 @@ void MainWindow::CreateEvidenceDock()
     EvidencePanel* panel = dialog_->Evidence();
     evidenceDock_->setWidget(panel);
     panel->show();
+}
+
+// Under the evidence, in a scroll area of its own: the panel is taller than the room a small
+// screen leaves it.
+void MainWindow::CreateStudyDock()
+{
+    studyDock_ = new QDockWidget("Study", this);
+    studyDock_->setObjectName("studyDock");
+    studyDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    studyDock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    auto* scroller = new QScrollArea(studyDock_);
+    scroller->setObjectName("studyScroller");
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    StudyPanel* panel = dialog_->Study();
+    scroller->setWidget(panel);
+    panel->show();
+    studyDock_->setWidget(scroller);
 }
 
 void MainWindow::CreateStatusLine()
@@ -108,9 +135,14 @@ void MainWindow::BindEvidenceAction()
     QAction* shown = dialog_->EvidenceAction();
     connect(shown, &QAction::toggled, evidenceDock_, &QWidget::setVisible);
     connect(evidenceDock_->toggleViewAction(), &QAction::toggled, shown, &QAction::setChecked);
-    // The panel shown or hidden leaves the dialog another room.
-    connect(evidenceDock_->toggleViewAction(), &QAction::toggled, scroller_,
-        [this] { scroller_->updateGeometry(); });
+    QAction* study = dialog_->StudyAction();
+    connect(study, &QAction::toggled, studyDock_, &QWidget::setVisible);
+    connect(studyDock_->toggleViewAction(), &QAction::toggled, study, &QAction::setChecked);
+    // A panel shown or hidden leaves the dialog another room.
+    for (QDockWidget* dock : {evidenceDock_, studyDock_}) {
+        connect(dock->toggleViewAction(), &QAction::toggled, scroller_,
+            [this] { scroller_->updateGeometry(); });
+    }
 }
 
 // The screen's room less the status line and, while it shows, the panel at its narrowest.
@@ -118,8 +150,12 @@ QSize MainWindow::RoomForDialog() const
 {
     QSize room = RoomOnScreen(screen());
     room.rheight() -= statusBar()->sizeHint().height();
-    if (evidenceDock_ && !evidenceDock_->isHidden())
-        room.rwidth() -= evidenceDock_->minimumSizeHint().width() + SeparatorWidth();
+    int docks = 0;
+    for (const QDockWidget* dock : {evidenceDock_, studyDock_}) {
+        if (dock && !dock->isHidden())
+            docks = std::max(docks, dock->minimumSizeHint().width() + SeparatorWidth());
+    }
+    room.rwidth() -= docks;
     return room;
 }
 
@@ -138,6 +174,10 @@ void MainWindow::PlaceEvidenceDock()
         evidencePlace_.shown = false;
     evidenceDock_->setVisible(evidencePlace_.shown);
     dialog_->EvidenceAction()->setChecked(evidencePlace_.shown);
+    // The study panel stands under the evidence and shows with it.
+    splitDockWidget(evidenceDock_, studyDock_, Qt::Vertical);
+    studyDock_->setVisible(evidencePlace_.shown);
+    dialog_->StudyAction()->setChecked(evidencePlace_.shown);
     if (evidencePlace_.width == 0)
         evidencePlace_.width = FirstEvidenceWidth();
     resize(SizeForScreen());

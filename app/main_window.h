@@ -26,10 +26,15 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     explicit MainWindow(QWidget* parent = nullptr);
+    /// Stops the study panel's fields, which report their last edit as they lose the keyboard,
+    /// from reaching the dialog while the window is taken down.
+    ~MainWindow() override;
 
     MainDialog& Dialog() const { return *dialog_; }
     /// The dock that holds the dialog's evidence panel.
     QDockWidget& EvidenceDock() const { return *evidenceDock_; }
+    /// The dock that holds the dialog's study panel, under the evidence.
+    QDockWidget& StudyDock() const { return *studyDock_; }
     /// The status line's name of the loaded knowledge base.
     QLabel& KnowledgeBaseLabel() const { return *knowledgeBaseLabel_; }
 
@@ -38,6 +43,7 @@ protected:
 
 private:
     void CreateEvidenceDock();
+    void CreateStudyDock();
     void CreateMuscleEntry();
     void CreateStatusLine();
     void ShowKnowledgeBase(const QString& fileName, const QString& path);
@@ -53,6 +59,7 @@ private:
     MainDialog* dialog_ = nullptr;
     DialogScroller* scroller_ = nullptr;
     QDockWidget* evidenceDock_ = nullptr;
+    QDockWidget* studyDock_ = nullptr;
     MuscleEntry* muscleEntry_ = nullptr;
     QLabel* knowledgeBaseLabel_ = nullptr;
     /// As read at the start, then as the window closed; its width holds while the panel hides.

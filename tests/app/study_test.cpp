@@ -63,7 +63,8 @@ struct StudyWindow : LoadedWindow {
             QTest::keyClick(&Abnormal(), Qt::Key_Down);
         QTest::keyClick(&Abnormal(), Qt::Key_Space);
         if (Abnormal().currentRow() != row || !Abnormal().currentItem()->isSelected())
-            qFatal("the entry was not selected: row %d of %d", Abnormal().currentRow(), Abnormal().count());
+            qFatal("the entry was not selected: row %d of %d", Abnormal().currentRow(),
+                Abnormal().count());
     }
     const tavrel::NeedleGrades& AbnormalGrades(std::size_t index) const
     {

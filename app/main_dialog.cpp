@@ -139,11 +139,18 @@ QString WhatTheEntryDid(const AddedFinding& added, const std::string& muscle)
     return {};
 }
 
+// The lists' counts, then what else is recorded, which would go with them.
 QString WhatTheListsHold(const Findings& findings)
 {
-    return QString("The finding lists hold %1 normal and %2 abnormal muscles.")
-        .arg(findings.normal.size())
-        .arg(findings.abnormal.size());
+    QString held = QString("The finding lists hold %1 normal and %2 abnormal muscles")
+                       .arg(findings.normal.size())
+                       .arg(findings.abnormal.size());
+    if (!findings.sensory.empty())
+        held += QString(", with %1 sensory responses recorded").arg(findings.sensory.size());
+    if (!findings.details.IsEmpty())
+        held += findings.sensory.empty() ? QString(", with the examination's details")
+                                         : QString(" and the examination's details");
+    return held + '.';
 }
 
 std::string NameList(const std::vector<std::string>& names)

@@ -23,6 +23,9 @@ QComboBox* MakeChoice(const QStringList& items, const char* name, const QString&
     auto* choice = new QComboBox(parent);
     choice->setObjectName(name);
     choice->addItems(items);
+    // Narrow enough for the dock's width; the open list shows the items whole.
+    choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    choice->setMinimumContentsLength(7);
     choice->setAccessibleName(accessibleName);
     choice->setAccessibleDescription(description);
     return choice;
@@ -105,6 +108,9 @@ QGroupBox* StudyPanel::CreateSensoryGroup()
     noSensory_->setWordWrap(true);
     sensoryGrid_->addWidget(noSensory_, 1, 0, 1, 3);
     sensoryGrid_->setColumnStretch(0, 1);
+    // Tight, so that the three columns fit the panel's usual width.
+    sensoryGrid_->setContentsMargins(4, 4, 4, 4);
+    sensoryGrid_->setHorizontalSpacing(4);
     return group;
 }
 
@@ -125,6 +131,7 @@ QGroupBox* StudyPanel::CreateDetailsGroup()
     detailsGroup_ = new QGroupBox("Examination", this);
     detailsGroup_->setObjectName("detailsGroup");
     auto* form = new QFormLayout(detailsGroup_);
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     patientName_ = AddDetailField(*form, "Patient name:", "patientNameField", "The patient's name");
     patientIdentifier_ = AddDetailField(*form, "Patient identifier:", "patientIdentifierField",
         "The patient's record number or other identifier");
@@ -195,7 +202,7 @@ void StudyPanel::AddSensoryRow(const QString& response, const SensoryFinding* re
     name->setAccessibleName(response);
     name->setAccessibleDescription("A sensory response of the knowledge base");
     row.amplitude->setMaxLength(12);
-    row.amplitude->setMaximumWidth(row.amplitude->fontMetrics().averageCharWidth() * 7);
+    row.amplitude->setMaximumWidth(row.amplitude->fontMetrics().averageCharWidth() * 6);
     ShowRecord(row, recorded);
     sensoryGrid_->addWidget(name, gridRow, 0);
     sensoryGrid_->addWidget(row.result, gridRow, 1);

@@ -7,11 +7,13 @@
 #include "render/recording_canvas.h"
 #include "window_fixture.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -31,6 +33,7 @@ private slots:
     void detailsThatCannotBeKeptChangeNothing_data();
     void detailsThatCannotBeKeptChangeNothing();
     void badgesShowTheGradesOnlyWithTheOverlay();
+    void closingAsksWhenOnlyDetailsAreRecorded();
 };
 
 namespace {
@@ -300,6 +303,27 @@ void StudyTest::badgesShowTheGradesOnlyWithTheOverlay()
     QVERIFY(painted() == plain.primitives);
     window.dialog.findChild<QAction*>("overlayAction")->trigger();
     QVERIFY(texts(painted()).contains("4+"));
+}
+
+// Details alone are an examination to keep: closing asks, and says what would be lost.
+void StudyTest::closingAsksWhenOnlyDetailsAreRecorded()
+{
+    LoadedWindow window;
+    window.dialog.findChild<QAction*>("detailsAction")->trigger();
+    QTest::keyClicks(QApplication::focusWidget(), "Kim Jiwoo");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(window.dialog.Model().CurrentFindings().details.patientName, "Kim Jiwoo");
+    QString question;
+    WhenModalShows([&](QWidget& modal) {
+        auto* ask = qobject_cast<QMessageBox*>(&modal);
+        if (!ask)
+            return;
+        question = ask->text();
+        ask->button(QMessageBox::Cancel)->click();
+    });
+    QVERIFY(!window.window.close());
+    QVERIFY2(question.contains("0 normal and 0 abnormal muscles, with the examination's details"),
+        qPrintable(question));
 }
 
 QTEST_MAIN(StudyTest)

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tavrel::app;
@@ -34,6 +35,7 @@ private slots:
     void detailsThatCannotBeKeptChangeNothing();
     void badgesShowTheGradesOnlyWithTheOverlay();
     void closingAsksWhenOnlyDetailsAreRecorded();
+    void savedStudyOpensIntoThePanel();
 };
 
 namespace {
@@ -324,6 +326,39 @@ void StudyTest::closingAsksWhenOnlyDetailsAreRecorded()
     QVERIFY(!window.window.close());
     QVERIFY2(question.contains("0 normal and 0 abnormal muscles, with the examination's details"),
         qPrintable(question));
+}
+
+// What the panel holds is saved with the lists and comes back into the panel when opened.
+void StudyTest::savedStudyOpensIntoThePanel()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("study.json");
+    {
+        StudyWindow window;
+        window.SelectAbnormal(1);
+        window.Shortcut(Qt::CTRL | Qt::Key_G);
+        for (int i = 0; i < 3; ++i)
+            window.Shortcut(Qt::Key_Down);
+        window.Shortcut(Qt::CTRL | Qt::Key_J);
+        for (int i = 0; i < 3; ++i)
+            window.Shortcut(Qt::Key_Down);
+        window.Shortcut(Qt::CTRL | Qt::Key_I);
+        QTest::keyClicks(QApplication::focusWidget(), "Kim Jiwoo");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(window.dialog.SaveFindings(path));
+    }
+    StudyWindow window;
+    Click(window.dialog, kClearButton);
+    QVERIFY(window.dialog.OpenFindings(path));
+    QCOMPARE(window.Find<QLineEdit>("patientNameField").text(), "Kim Jiwoo");
+    const auto& responses = window.dialog.Table().sensoryResponses;
+    const auto results = window.window.findChildren<QComboBox*>("sensoryResult");
+    QCOMPARE(results.size(), static_cast<qsizetype>(responses.size()));
+    QCOMPARE(results.front()->currentText(), "absent");
+    window.SelectAbnormal(1);
+    QCOMPARE(window.Find<QLabel>("gradedMuscle").text(), "DELTOID (abnormal)");
+    QCOMPARE(window.Find<QComboBox>("fibrillationsChoice").currentText(), "2+");
+    QVERIFY(window.AbnormalGrades(0).IsEmpty());
 }
 
 QTEST_MAIN(StudyTest)

@@ -93,6 +93,7 @@ const Verdict verdicts[] = {
     {"rows_skip_levels.txt", true, ""},
     {"side_branch_of_deep_node.txt", true, ""},
     {"tree_sections.txt", true, ""},
+    {"sensory_rows.txt", true, ""},
     {"all_flags_zero.txt", false, "no row names a muscle of the main nerves"},
     {"bom.txt", false, ":1: error: the first line starts with a UTF-8 byte-order mark"},
     {"commas_and_tabs_line.txt", false, ":12: error: content line is empty"},

@@ -42,9 +42,8 @@ QString OverlayLegend()
 {
     return QStringLiteral("On the diagram: %1 normal, %2 abnormal; %3 the first candidate "
                           "group; %4 a nerve's lesion level, between the two muscles that bound "
-                          "it. Grades beside a badge: fibrillations 0 to 4+, NG neurogenic and CR "
-                          "chronically reinnervated units, R- reduced, R-- discrete, R0 no "
-                          "recruitment.")
+                          "it. Grades: fibrillations 0 to 4+; NG, CR neurogenic, reinnervated "
+                          "units; R-, R--, R0 reduced, discrete, no recruitment.")
         .arg(Swatch(normalFindingColour, "N frame"), Swatch(abnormalFindingColour, "A frame"),
             Swatch(outlinedStructureColour, "outline"), Swatch(lesionLevelColour, "| cut"));
 }

@@ -101,6 +101,7 @@ QGroupBox* StudyPanel::CreateSensoryGroup()
     group->setObjectName("sensoryGroup");
     sensoryGrid_ = new QGridLayout(group);
     sensoryGrid_->addWidget(new QLabel("<b>Response</b>", group), 0, 0);
+    // Rows are keyed by the response's name and shown by its label.
     sensoryGrid_->addWidget(new QLabel("<b>Result</b>", group), 0, 1);
     sensoryGrid_->addWidget(new QLabel("<b>µV</b>", group), 0, 2);
     noSensory_ = new QLabel("The knowledge base names no sensory responses.", group);
@@ -183,11 +184,14 @@ void StudyPanel::RemoveSensoryRows()
     sensoryRows_.clear();
 }
 
-void StudyPanel::AddSensoryRow(const QString& response, const SensoryFinding* recorded)
+void StudyPanel::AddSensoryRow(
+    const QString& response, const QString& label, const SensoryFinding* recorded)
 {
     QWidget* group = sensoryGrid_->parentWidget();
     const int gridRow = static_cast<int>(sensoryRows_.size()) + 1;
-    auto* name = new QLabel(response, group);
+    // The knowledge base's short label, as a study sheet writes it; the name in full on hover.
+    auto* name = new QLabel(label, group);
+    name->setToolTip(response);
     name->setObjectName("sensoryName");
     name->setWordWrap(true);
     SensoryRow row{response, name,
@@ -230,12 +234,17 @@ void StudyPanel::ShowSensory(
     const std::vector<SensoryResponse>& responses, const std::vector<SensoryFinding>& recorded)
 {
     QStringList names;
-    for (const SensoryResponse& response : responses)
+    QStringList labels;
+    for (const SensoryResponse& response : responses) {
         names << QString::fromStdString(response.name);
+        labels << QString::fromStdString(response.label.empty() ? response.name : response.label);
+    }
     for (const SensoryFinding& finding : recorded) {
         const QString name = QString::fromStdString(finding.response);
-        if (!names.contains(name))
+        if (!names.contains(name)) {
             names << name;
+            labels << name;
+        }
     }
     auto recordOf = [&recorded](const QString& response) -> const SensoryFinding* {
         const auto found = std::ranges::find_if(recorded, [&](const SensoryFinding& finding) {
@@ -253,8 +262,8 @@ void StudyPanel::ShowSensory(
         return;
     }
     RemoveSensoryRows();
-    for (const QString& name : names)
-        AddSensoryRow(name, recordOf(name));
+    for (qsizetype i = 0; i < names.size(); ++i)
+        AddSensoryRow(names[i], labels[i], recordOf(names[i]));
     noSensory_->setVisible(sensoryRows_.empty());
     // Rows made after the rest of the panel still come between the grades and the details.
     QWidget* previous = recruitment_;

@@ -30,8 +30,9 @@ public:
 
     /// The grades of `muscle` ("BICEPS (abnormal)"); an empty name disables the editor.
     void ShowGrades(const QString& muscle, const NeedleGrades& grades);
-    /// One row for each of the knowledge base's responses and then for each recorded response
-    /// it lacks, each with what is recorded of it.
+    /// One row for each of the knowledge base's responses (shown by its label, named in full
+    /// on hover and to screen readers) and then for each recorded response it lacks, each with
+    /// what is recorded of it.
     void ShowSensory(
         const std::vector<SensoryResponse>& responses, const std::vector<SensoryFinding>& recorded);
     void ShowDetails(const ExaminationDetails& details);
@@ -73,7 +74,8 @@ private:
     QGroupBox* CreateSensoryGroup();
     QGroupBox* CreateDetailsGroup();
     void RemoveSensoryRows();
-    void AddSensoryRow(const QString& response, const SensoryFinding* recorded);
+    void AddSensoryRow(
+        const QString& response, const QString& label, const SensoryFinding* recorded);
     void ShowRecord(const SensoryRow& row, const SensoryFinding* recorded);
     void OnSensoryEdited(const SensoryRow& row);
     void OnGradeChosen();

@@ -294,9 +294,10 @@ void PaintGradeBadge(Canvas& canvas, const Box& badge, const MuscleFinding& find
 }
 
 /// The cell framed in the colour of its finding, with a lettered badge ("N", "A" or both) and
-/// the grades' badge after it. Where the letters and grades together would cross a label, the
-/// letters stand where they would alone, and the grades go under the cell if there is room.
-void PaintMuscleMark(const PlexusDiagram& diagram, const DrawnNode& muscle,
+/// the grades' badge after it, which it gives back. Where the letters and grades together would
+/// cross a label, the letters stand where they would alone, and the grades go under the cell if
+/// there is room.
+std::optional<Box> PaintMuscleMark(const PlexusDiagram& diagram, const DrawnNode& muscle,
     const MuscleFinding& finding, const std::vector<Box>& texts, Canvas& canvas)
 {
     Box area = MuscleArea(muscle);
@@ -334,18 +335,24 @@ void PaintMuscleMark(const PlexusDiagram& diagram, const DrawnNode& muscle,
         PaintBadge(canvas, badge, abnormalFindingColour, abnormalBadgeFill, "A");
     if (grades)
         PaintGradeBadge(canvas, *grades, finding);
+    return grades;
 }
 
-void PaintMuscleMarks(const PlexusDiagram& diagram, const FindingsOverlay& overlay,
+/// Paints every listed muscle's mark and gives back where grades were written.
+std::vector<Box> PaintMuscleMarks(const PlexusDiagram& diagram, const FindingsOverlay& overlay,
     const std::vector<Box>& texts, Canvas& canvas)
 {
+    std::vector<Box> grades;
     std::vector<MuscleFinding> findings = MuscleFindings(diagram, overlay);
     for (std::size_t muscle = 0; muscle < findings.size(); ++muscle) {
         const MuscleFinding& finding = findings[muscle];
         DrawnNode node = Drawn(diagram, muscle);
-        if ((finding.normal || finding.abnormal) && IsPlaced(node))
-            PaintMuscleMark(diagram, node, finding, texts, canvas);
+        if ((finding.normal || finding.abnormal) && IsPlaced(node)) {
+            if (auto written = PaintMuscleMark(diagram, node, finding, texts, canvas))
+                grades.push_back(*written);
+        }
     }
+    return grades;
 }
 
 /// First node after the muscles named `name`; the node count when there is none.
@@ -474,7 +481,10 @@ void PaintFindingsOverlay(
         return;
     std::vector<Box> texts = TextAreas(diagram);
     PaintStructureOutlines(diagram, overlay, texts, canvas);
-    PaintMuscleMarks(diagram, overlay, texts, canvas);
+    // A cut breaks where it would cross written grades as it does at a label; the letters'
+    // badges it has always crossed.
+    for (const Box& grades : PaintMuscleMarks(diagram, overlay, texts, canvas))
+        texts.push_back(grades);
     PaintLesionLevels(diagram, overlay, texts, canvas);
 }
 

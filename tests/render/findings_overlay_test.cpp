@@ -316,5 +316,29 @@ TEST(MuscleMark, GradesOfAnUnlistedOrUngradedMuscleChangeNothing)
     EXPECT_EQ(Overlay(SmallDiagram(), graded), Overlay(SmallDiagram(), plain));
 }
 
+TEST(PaintFindingsOverlay, CutBreaksWhereItWouldCrossWrittenGrades)
+{
+    PlexusDiagram diagram = SmallDiagram();
+    LesionLevel level{"N", "ALPHA", "BETA"};
+    FindingsOverlay overlay{{}, {"BETA"}, {}, {level}};
+    overlay.graded
+        = {{"BETA", {4, MotorUnitPotentials::chronicReinnervation, Recruitment::discrete}}};
+    Primitives painted = Overlay(diagram, overlay);
+    const auto written = std::ranges::find_if(painted, [](const Primitive& primitive) {
+        const auto* text = std::get_if<DrawnText>(&primitive);
+        return text && text->text == "4+ CR R--";
+    });
+    ASSERT_NE(written, painted.end());
+    const Area grades = std::get<DrawnText>(*written).rectangle;
+    std::optional<LesionLevelMark> mark = LocateLesionLevel(diagram, level);
+    ASSERT_TRUE(mark);
+    ASSERT_TRUE(mark->x - 2 < grades.right && grades.left < mark->x)
+        << "the grades must lie across the cut";
+    std::vector<Area> cut = FilledIn(painted, lesionLevelColour);
+    EXPECT_FALSE(cut.empty());
+    for (const Area& piece : cut)
+        EXPECT_FALSE(Overlaps(piece, grades));
+}
+
 } // namespace
 } // namespace tavrel

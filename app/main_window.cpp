@@ -16,7 +16,9 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
+#include <array>
 
 namespace tavrel::app {
 
@@ -138,10 +140,14 @@ void MainWindow::BindEvidenceAction()
     QAction* study = dialog_->StudyAction();
     connect(study, &QAction::toggled, studyDock_, &QWidget::setVisible);
     connect(studyDock_->toggleViewAction(), &QAction::toggled, study, &QAction::setChecked);
-    // A panel shown or hidden leaves the dialog another room.
+    // A panel shown or hidden leaves the dialog another room; one shown keeps the window on
+    // its screen.
     for (QDockWidget* dock : {evidenceDock_, studyDock_}) {
-        connect(dock->toggleViewAction(), &QAction::toggled, scroller_,
-            [this] { scroller_->updateGeometry(); });
+        connect(dock->toggleViewAction(), &QAction::toggled, scroller_, [this, dock](bool visible) {
+            scroller_->updateGeometry();
+            if (visible)
+                QTimer::singleShot(0, this, [this, dock] { KeepOnScreenWith(*dock); });
+        });
     }
 }
 
@@ -150,12 +156,11 @@ QSize MainWindow::RoomForDialog() const
 {
     QSize room = RoomOnScreen(screen());
     room.rheight() -= statusBar()->sizeHint().height();
-    int docks = 0;
-    for (const QDockWidget* dock : {evidenceDock_, studyDock_}) {
-        if (dock && !dock->isHidden())
-            docks = std::max(docks, dock->minimumSizeHint().width() + SeparatorWidth());
-    }
-    room.rwidth() -= docks;
+    // The panels share one column, as wide as the evidence panel needs to be read.
+    const bool column = std::ranges::any_of(std::array{evidenceDock_, studyDock_},
+        [](const QDockWidget* dock) { return dock && !dock->isHidden(); });
+    if (column)
+        room.rwidth() -= evidenceDock_->minimumSizeHint().width() + SeparatorWidth();
     return room;
 }
 
@@ -182,6 +187,17 @@ void MainWindow::PlaceEvidenceDock()
         evidencePlace_.width = FirstEvidenceWidth();
     resize(SizeForScreen());
     resizeDocks({evidenceDock_}, {evidencePlace_.width}, Qt::Horizontal);
+}
+
+// The window grows by a panel that shows; on a screen without room for that, it goes back
+// within the screen, and the panel takes its readable width from the dialog, which scrolls.
+void MainWindow::KeepOnScreenWith(QDockWidget& dock)
+{
+    const QSize room = RoomOnScreen(screen());
+    if (size().width() <= room.width() && size().height() <= room.height())
+        return;
+    resize(FitToScreen(size(), minimumSizeHint(), screen()));
+    resizeDocks({&dock}, {FirstEvidenceWidth()}, Qt::Horizontal);
 }
 
 int MainWindow::SeparatorWidth() const

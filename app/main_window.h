@@ -49,6 +49,7 @@ private:
     void ShowKnowledgeBase(const QString& fileName, const QString& path);
     void BindEvidenceAction();
     void PlaceEvidenceDock();
+    void KeepOnScreenWith(QDockWidget& dock);
     int SeparatorWidth() const;
     QSize RoomForDialog() const;
     bool RoomForEvidence() const;

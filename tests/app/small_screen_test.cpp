@@ -5,6 +5,8 @@
 #include "app/resource_ids.h"
 #include "window_fixture.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDockWidget>
 #include <QRadioButton>
 #include <QScreen>
@@ -22,6 +24,7 @@ private slots:
     void startsWithinTheScreen();
     void windowWithThePanelStartsWithinTheScreen();
     void denseDiagramScrollsInsideTheScreen();
+    void studyPanelOpensWithinTheScreen();
 };
 
 void SmallScreenTest::startsWithinTheScreen()
@@ -124,6 +127,32 @@ void SmallScreenTest::denseDiagramScrollsInsideTheScreen()
         QCOMPARE(entries.size(), static_cast<int>(m) + 1);
         QCOMPARE(entries.last(), muscle);
     }
+}
+
+// Called up from the keyboard on a screen that had no room for the panels, the study panel
+// shows beside the dialog and the window stays on the screen; the dialog scrolls instead.
+void SmallScreenTest::studyPanelOpensWithinTheScreen()
+{
+    LoadedWindow window;
+    QVERIFY(window.dialog.LoadKnowledgeBaseFile(TAVREL_KB_DIR "/brachial-plexus.txt"));
+    window.dialog.findChild<QAction*>("sensoryAction")->trigger();
+    QTest::qWait(10);
+    QVERIFY(window.window.StudyDock().isVisible());
+    QVERIFY(window.window.StudyDock().isAncestorOf(QApplication::focusWidget()));
+    const QRect available = window.window.screen()->availableGeometry();
+    QVERIFY2(available.contains(window.window.frameGeometry()),
+        qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                       .arg(window.window.frameGeometry().width())
+                       .arg(window.window.frameGeometry().height())
+                       .arg(available.width())
+                       .arg(available.height())));
+    QVERIFY(!window.window.StudyDock().geometry().intersects(
+        GeometryIn(*window.window.findChild<DialogScroller*>("dialogScroller"), window.window)));
+    QVERIFY(window.dialog.width() >= window.dialog.minimumSizeHint().width());
+    QVERIFY(window.dialog.height() >= window.dialog.minimumSizeHint().height());
+    // Wide enough to read, as the evidence panel would be.
+    QVERIFY(window.window.StudyDock().width()
+        >= window.window.EvidenceDock().minimumSizeHint().width());
 }
 
 QTEST_MAIN(SmallScreenTest)

@@ -25,6 +25,8 @@ namespace tavrel::app {
 namespace {
 
 constexpr auto kEvidenceGroup = "evidencePanel";
+// Whether the study panel shows; it stands where the evidence panel does, at its width.
+constexpr auto kStudyShownKey = "studyPanel/shown";
 
 } // namespace
 
@@ -47,6 +49,8 @@ MainWindow::MainWindow(QWidget* parent)
     DescribeForAccessibility(*this);
     BindEvidenceAction();
     evidencePlace_ = ReadPanelPlace(QSettings(), kEvidenceGroup);
+    // Settings from before the study panel: it follows the evidence panel.
+    studyShown_ = QSettings().value(kStudyShownKey, evidencePlace_.shown).toBool();
     PlaceEvidenceDock();
     // The dialog ends itself on Enter or Escape with empty lists, and from its menu.
     connect(dialog_, &QDialog::finished, this, &QWidget::close);
@@ -174,19 +178,22 @@ bool MainWindow::RoomForEvidence() const
 void MainWindow::PlaceEvidenceDock()
 {
     addDockWidget(evidencePlace_.side, evidenceDock_);
-    // A screen too small for both keeps the dialog whole; the panel is a Ctrl+E away.
-    if (!RoomForEvidence())
+    // A screen too small for both keeps the dialog whole; the panels are a key away.
+    if (!RoomForEvidence()) {
         evidencePlace_.shown = false;
+        studyShown_ = false;
+    }
     evidenceDock_->setVisible(evidencePlace_.shown);
     dialog_->EvidenceAction()->setChecked(evidencePlace_.shown);
-    // The study panel stands under the evidence and shows with it.
+    // The study panel stands under the evidence.
     splitDockWidget(evidenceDock_, studyDock_, Qt::Vertical);
-    studyDock_->setVisible(evidencePlace_.shown);
-    dialog_->StudyAction()->setChecked(evidencePlace_.shown);
+    studyDock_->setVisible(studyShown_);
+    dialog_->StudyAction()->setChecked(studyShown_);
     if (evidencePlace_.width == 0)
         evidencePlace_.width = FirstEvidenceWidth();
     resize(SizeForScreen());
-    resizeDocks({evidenceDock_}, {evidencePlace_.width}, Qt::Horizontal);
+    resizeDocks(
+        {evidenceDock_, studyDock_}, {evidencePlace_.width, evidencePlace_.width}, Qt::Horizontal);
 }
 
 // The window grows by a panel that shows; on a screen without room for that, it goes back
@@ -223,7 +230,7 @@ int MainWindow::FirstEvidenceWidth() const
 QSize MainWindow::SizeForScreen() const
 {
     QSize wanted = dialog_->sizeHint();
-    if (evidencePlace_.shown)
+    if (evidencePlace_.shown || studyShown_)
         wanted.rwidth() += evidencePlace_.width + SeparatorWidth();
     // The status line goes below the dialog, which keeps its template's height.
     wanted.rheight() += statusBar()->sizeHint().height();
@@ -234,10 +241,14 @@ void MainWindow::KeepEvidencePlace()
 {
     evidencePlace_.side = dockWidgetArea(evidenceDock_);
     evidencePlace_.shown = !evidenceDock_->isHidden();
+    studyShown_ = !studyDock_->isHidden();
     if (evidencePlace_.shown)
         evidencePlace_.width = evidenceDock_->width();
+    else if (studyShown_)
+        evidencePlace_.width = studyDock_->width();
     QSettings settings;
     WritePanelPlace(settings, kEvidenceGroup, evidencePlace_);
+    settings.setValue(kStudyShownKey, studyShown_);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

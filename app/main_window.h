@@ -20,6 +20,7 @@ class MuscleEntry;
 /// findings; the dialog ending by itself (Enter, Escape, its Close item) closes the window.
 /// On a screen too small for the dialog's smallest size (a small one, or a large scale factor)
 /// the window fits the screen and the dialog scrolls inside it at that size.
+/// The study panel stands under the evidence panel, at its width; whether it shows is kept too.
 /// Its status line names the loaded knowledge base (the full path as its tooltip) and shows
 /// the dialog's short notes.
 class MainWindow : public QMainWindow {
@@ -65,6 +66,8 @@ private:
     QLabel* knowledgeBaseLabel_ = nullptr;
     /// As read at the start, then as the window closed; its width holds while the panel hides.
     PanelPlace evidencePlace_;
+    /// Whether the study panel shows, kept in the settings beside the evidence panel's place.
+    bool studyShown_ = true;
 };
 
 } // namespace tavrel::app

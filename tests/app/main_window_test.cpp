@@ -25,6 +25,7 @@ private slots:
     void placeIsRestoredFromTheSettings_data();
     void placeIsRestoredFromTheSettings();
     void placeIsKeptWhenTheWindowCloses();
+    void studyPanelStaysAsItWasLeft();
     void storedPlaceThatNoRunWroteIsIgnored_data();
     void storedPlaceThatNoRunWroteIsIgnored();
     void smallestWindowKeepsTheDialogWhole();
@@ -137,6 +138,33 @@ void MainWindowTest::placeIsKeptWhenTheWindowCloses()
     LoadedWindow window;
     QCOMPARE(window.window.dockWidgetArea(&window.window.EvidenceDock()), Qt::LeftDockWidgetArea);
     QVERIFY(!window.window.EvidenceDock().isVisible());
+}
+
+// The study panel shows under the evidence at first; closed, it starts closed next time, and the
+// evidence panel beside the dialog is not moved by it.
+void MainWindowTest::studyPanelStaysAsItWasLeft()
+{
+    {
+        LoadedWindow window;
+        QDockWidget& study = window.window.StudyDock();
+        QVERIFY(study.isVisible());
+        QCOMPARE(window.window.dockWidgetArea(&study),
+            window.window.dockWidgetArea(&window.window.EvidenceDock()));
+        QVERIFY(study.geometry().top() >= window.window.EvidenceDock().geometry().bottom());
+        window.dialog.StudyAction()->trigger();
+        QVERIFY(!study.isVisible());
+        QVERIFY(window.window.close());
+    }
+    QCOMPARE(QSettings().value("studyPanel/shown").toBool(), false);
+    LoadedWindow window;
+    QVERIFY(!window.window.StudyDock().isVisible());
+    QVERIFY(!window.dialog.StudyAction()->isChecked());
+    QVERIFY(window.window.EvidenceDock().isVisible());
+    QVERIFY(SideBySide(window));
+    // Called up again, it shows where it stood.
+    window.dialog.findChild<QAction*>("gradesAction")->trigger();
+    QVERIFY(window.window.StudyDock().isVisible());
+    QVERIFY(window.dialog.StudyAction()->isChecked());
 }
 
 void MainWindowTest::storedPlaceThatNoRunWroteIsIgnored_data()

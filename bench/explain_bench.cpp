@@ -77,6 +77,32 @@ void ExplainStandardRadial(benchmark::State& state)
             {"EXTENSOR DIGITORUM COMMUNIS", "EXTENSOR INDICIS", "EXTENSOR POLLICIS LONGUS"}});
 }
 
+// A whole study on the shipped file: a lower plexus pattern with graded needle findings and all
+// eight sensory responses recorded, half of them low.
+void ExplainStandardStudy(benchmark::State& state)
+{
+    const InnervationTable& table = StandardTable();
+    tavrel::StudyFindings study;
+    for (const char* muscle : {"DELTOID", "TRICEPS", "BICEPS"})
+        study.normal.push_back({muscle, {}});
+    for (const char* muscle : {"FIRST DORSAL INTEROSSEOUS", "ABDUCTOR DIGITI MINIMI",
+             "EXTENSOR INDICIS", "FLEXOR POLLICIS LONGUS"})
+        study.abnormal.push_back(
+            {muscle, {2, tavrel::MotorUnitPotentials::neurogenic, tavrel::Recruitment::reduced}});
+    for (std::size_t i = 0; i < table.sensoryResponses.size(); ++i) {
+        study.sensory.push_back({table.sensoryResponses[i].name,
+            i % 2 == 0 ? tavrel::SensoryResult::absent : tavrel::SensoryResult::normal, {}});
+    }
+    study.onsetDays = 40;
+    std::size_t candidates = 0;
+    for (auto _ : state) {
+        tavrel::Explanation explanation = tavrel::ExplainFindings(table, study);
+        candidates = explanation.candidates.size();
+        benchmark::DoNotOptimize(explanation);
+    }
+    state.counters["candidates"] = static_cast<double>(candidates);
+}
+
 // A realistic examination, 30 muscles, on tables of growing size.
 void ExplainGrowingTable(benchmark::State& state)
 {
@@ -99,6 +125,7 @@ void ExplainGrowingTableEveryMuscle(benchmark::State& state)
 
 BENCHMARK(ExplainStandard)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ExplainStandardRadial)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ExplainStandardStudy)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ExplainGrowingTable)
     ->RangeMultiplier(4)
     ->Range(320, 20480)

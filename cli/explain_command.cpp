@@ -52,6 +52,13 @@ public:
             names.push_back(Structure(structure));
         return names;
     }
+    std::vector<std::string> Responses(const std::vector<std::int32_t>& responses) const
+    {
+        std::vector<std::string> names;
+        for (std::int32_t response : responses)
+            names.push_back(table_.sensoryResponses[static_cast<std::size_t>(response)].name);
+        return names;
+    }
     std::vector<std::string> Sites(const Candidate& candidate) const
     {
         std::vector<std::string> names;
@@ -144,6 +151,35 @@ Json RankJson(const Candidate& candidate)
         {"reasons", std::move(reasons)}};
 }
 
+std::string_view AcuityName(Acuity acuity)
+{
+    switch (acuity) {
+    case Acuity::acute:
+        return "acute";
+    case Acuity::subacute:
+        return "subacute";
+    case Acuity::chronic:
+        return "chronic";
+    }
+    return "";
+}
+
+// What the sensory responses say of a candidate's sites.
+Json SensoryFitJson(const TableNames& names, const SensoryFit& fit)
+{
+    return {{"explains", names.Responses(fit.explains)},
+        {"unexplained", names.Responses(fit.unexplained)}, {"spares", names.Responses(fit.spares)},
+        {"favoursRoot", names.Responses(fit.favourRoot)}};
+}
+
+Json AcuityJson(const Candidate& candidate)
+{
+    if (!candidate.acuity)
+        return nullptr;
+    return {{"acuity", AcuityName(candidate.acuity->acuity)},
+        {"from", candidate.acuity->fromOnset ? "onset" : "grades"}};
+}
+
 Json CandidateJson(const TableNames& names, const Candidate& candidate)
 {
     Json json;
@@ -163,7 +199,21 @@ Json CandidateJson(const TableNames& names, const Candidate& candidate)
     if (candidate.sites.size() == 1 && levels.size() == 1)
         json["level"] = levels.front();
     json["levels"] = std::move(levels);
+    json["weakUnexplained"] = names.Muscles(candidate.weakUnexplained);
+    json["sensory"] = SensoryFitJson(names, candidate.sensory);
+    json["acuity"] = AcuityJson(candidate);
     return json;
+}
+
+// The responses recorded, as the explanation read them.
+Json StudyJson(const TableNames& names, const Explanation& explanation)
+{
+    const ExaminedResponses& responses = explanation.study.responses;
+    const std::optional<int> onset = explanation.study.onsetDays;
+    return {{"normal", names.Responses(responses.normal)}, {"low", names.Responses(responses.low)},
+        {"notInTable", responses.notInTable}, {"normalCounts", responses.normalCounts},
+        {"onsetAssumed", responses.onsetAssumed},
+        {"onsetDays", onset ? Json(*onset) : Json(nullptr)}};
 }
 
 // What a finding would leave: the candidates' sites and words only.
@@ -227,6 +277,14 @@ void PrintJson(
     document["evidence"] = EvidenceJson(names, explanation);
     document["notInTable"] = explanation.examined.notInTable;
     document["inBothLists"] = names.Muscles(explanation.examined.inBothLists);
+    document["sensory"] = StudyJson(names, explanation);
+    document["unexplainedResponses"] = names.Responses(explanation.unexplainedResponses);
+    document["nextResponses"] = Json::array();
+    for (const NextResponse& next : explanation.nextResponses) {
+        document["nextResponses"].push_back({{"responses", names.Responses(next.responses)},
+            {"ifNormal", OutcomeJson(names, next.ifNormal)},
+            {"ifLow", OutcomeJson(names, next.ifLow)}, {"beforeMuscles", next.beforeMuscles}});
+    }
     WriteJson(std::cout, document);
 }
 

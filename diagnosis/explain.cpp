@@ -5,6 +5,8 @@
 #include "diagnosis/localise_lesion.h"
 #include "diagnosis/table_guard.h"
 
+#include <algorithm>
+
 namespace tavrel {
 
 namespace {
@@ -16,53 +18,82 @@ void Word(
         candidate.text = CandidateText(table, map, candidate);
 }
 
+// Low responses that no candidate reaches.
+std::vector<std::int32_t> UnexplainedResponses(const Explanation& explanation)
+{
+    std::vector<std::int32_t> unexplained;
+    for (std::int32_t response : explanation.study.responses.low) {
+        const bool reached = std::ranges::any_of(explanation.candidates, [&](const Candidate& c) {
+            return std::ranges::binary_search(c.sensory.explains, response);
+        });
+        if (!reached)
+            unexplained.push_back(response);
+    }
+    return unexplained;
+}
+
+std::vector<std::string> MuscleNames(const std::vector<NeedleFinding>& findings)
+{
+    std::vector<std::string> names;
+    names.reserve(findings.size());
+    for (const NeedleFinding& finding : findings)
+        names.push_back(finding.muscle);
+    return names;
+}
+
 } // namespace
 
 Explanation ExplainFindings(const InnervationTable& table,
     const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles)
 {
+    StudyFindings study;
+    for (const std::string& muscle : normalMuscles)
+        study.normal.push_back({muscle, {}});
+    for (const std::string& muscle : abnormalMuscles)
+        study.abnormal.push_back({muscle, {}});
+    return ExplainFindings(table, study);
+}
+
+Explanation ExplainFindings(const InnervationTable& table, const StudyFindings& study)
+{
     Explanation explanation;
     if (WhyTableCannotBeDiagnosed(table))
         return explanation;
     explanation.structures = MapStructures(table);
-    explanation.examined = ReadExaminedMuscles(table, normalMuscles, abnormalMuscles);
-    explanation.evidence = CollectEvidence(table, explanation.structures, explanation.examined);
+    const StructureMap& map = explanation.structures;
+    explanation.examined = ReadExaminedMuscles(table, study.normal, study.abnormal);
+    explanation.evidence = CollectEvidence(table, map, explanation.examined);
+    explanation.study.paths = MapResponsePaths(table, map);
+    explanation.study.responses = ReadExaminedResponses(table, study.sensory, study.onsetDays);
+    explanation.study.onsetDays = study.onsetDays;
 
     CandidateRanking ranking
-        = RankCandidates(explanation.structures, explanation.evidence, explanation.examined);
+        = RankCandidates(map, explanation.evidence, explanation.examined, &explanation.study);
     explanation.candidates = std::move(ranking.candidates);
     explanation.cannotTellApart = std::move(ranking.cannotTellApart);
     explanation.unexplainable = std::move(ranking.unexplainable);
     explanation.searchComplete = ranking.searchComplete;
-    Word(table, explanation.structures, explanation.candidates);
+    Word(table, map, explanation.candidates);
+    explanation.unexplainedResponses = UnexplainedResponses(explanation);
 
-    explanation.nextMuscles = ChooseNextMuscles(
-        table, explanation.structures, explanation.examined, explanation.candidates);
+    explanation.nextMuscles
+        = ChooseNextMuscles(table, map, explanation.examined, explanation.candidates);
     for (NextMuscle& next : explanation.nextMuscles) {
-        Word(table, explanation.structures, next.ifNormal);
-        Word(table, explanation.structures, next.ifAbnormal);
+        Word(table, map, next.ifNormal);
+        Word(table, map, next.ifAbnormal);
     }
+    explanation.nextResponses = ChooseNextResponses(
+        table, map, explanation.study, explanation.candidates, explanation.nextMuscles);
 
+    const std::vector<std::string> normalMuscles = MuscleNames(study.normal);
+    const std::vector<std::string> abnormalMuscles = MuscleNames(study.abnormal);
     explanation.localisation = LocaliseLesionSites(table, normalMuscles, abnormalMuscles);
     LesionSites entries = WordLesionSites(table, explanation.localisation);
     explanation.impression = std::move(entries.impression);
     explanation.others = std::move(entries.others);
-    explanation.impressionGaps = FindImpressionGaps(table, explanation.structures,
-        explanation.localisation, explanation.evidence, explanation.examined);
+    explanation.impressionGaps = FindImpressionGaps(
+        table, map, explanation.localisation, explanation.evidence, explanation.examined);
     return explanation;
-}
-
-// The grades, the sensory responses and the onset are not weighed yet: this gives what the
-// lists of names give.
-Explanation ExplainFindings(const InnervationTable& table, const StudyFindings& study)
-{
-    std::vector<std::string> normal;
-    std::vector<std::string> abnormal;
-    for (const NeedleFinding& finding : study.normal)
-        normal.push_back(finding.muscle);
-    for (const NeedleFinding& finding : study.abnormal)
-        abnormal.push_back(finding.muscle);
-    return ExplainFindings(table, normal, abnormal);
 }
 
 } // namespace tavrel

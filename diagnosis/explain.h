@@ -32,6 +32,14 @@ struct Explanation {
     std::vector<std::string> impression; ///< their entries, as `LocaliseLesion` writes them
     std::vector<std::string> others;
     std::vector<ImpressionGap> impressionGaps;
+    /// What the study gave beyond the muscles' names: the sensory responses recorded, their
+    /// paths and the onset. Empty responses for a study of names only.
+    StudyEvidence study;
+    /// Low responses that no candidate reaches: they need another lesion on their path, distal
+    /// to the ganglion. Indices in `sensoryResponses`, ascending.
+    std::vector<std::int32_t> unexplainedResponses;
+    /// Sensory responses not recorded whose result would split the leading tie.
+    std::vector<NextResponse> nextResponses;
 };
 
 /// Explains the findings. The lists are those that `LocaliseLesion` takes, which also writes
@@ -49,8 +57,10 @@ struct StudyFindings {
     std::optional<int> onsetDays; ///< nothing when the study does not say
 };
 
-/// Explains a whole study. With no grades, no sensory responses and no onset it explains
-/// exactly what the lists of muscle names do.
+/// Explains a whole study: the needle grades weigh the abnormal muscles (`EvidenceWeight`) and
+/// date the candidates (`ReadAcuity`); the sensory responses weigh each candidate's sites
+/// (`FitResponses`). With no grades, no sensory responses and no onset it explains exactly what
+/// the lists of muscle names do.
 Explanation ExplainFindings(const InnervationTable& table, const StudyFindings& study);
 
 } // namespace tavrel

@@ -26,6 +26,8 @@ struct Site {
 };
 
 using Combination = std::vector<std::size_t>; // indices into the sites or classes, ascending
+// The low responses a site explains and the normal ones it would lower.
+using SensoryFitKey = std::pair<std::vector<std::int32_t>, std::vector<std::int32_t>>;
 
 // The implicated structures, those that spare least first, then the most focal, then by id.
 std::vector<Site> ImplicatedSites(const StructureMap& map,
@@ -286,14 +288,53 @@ std::vector<Combination> Members(const std::vector<SiteClass>& classes, const Co
     return combinations;
 }
 
+// The weight of the evidence of abnormal muscle `index` (into the abnormal list).
+double WeightOf(const ExaminedMuscles& examined, std::size_t index)
+{
+    return index < examined.abnormalGrades.size() ? EvidenceWeight(examined.abnormalGrades[index])
+                                                  : 1.0;
+}
+
+std::size_t AbnormalIndex(const ExaminedMuscles& examined, std::int32_t muscle)
+{
+    return static_cast<std::size_t>(
+        std::ranges::lower_bound(examined.abnormal, muscle) - examined.abnormal.begin());
+}
+
+// What the study adds to a candidate: the weak findings it leaves, its sensory fit, its acuity.
+void WeighStudy(const StructureMap& map, const ExaminedMuscles& examined,
+    const StudyEvidence* study, Candidate& candidate)
+{
+    for (std::int32_t muscle : candidate.unexplained) {
+        const double weight = WeightOf(examined, AbnormalIndex(examined, muscle));
+        if (weight < 1.0) {
+            candidate.weakUnexplained.push_back(muscle);
+            candidate.weakCost += 2.0 * weight;
+        }
+    }
+    if (!study)
+        return;
+    candidate.sensory = FitResponses(map, study->paths, study->responses, candidate.sites);
+    std::vector<const NeedleGrades*> grades;
+    for (std::int32_t muscle : candidate.explains) {
+        const std::size_t index = AbnormalIndex(examined, muscle);
+        if (index < examined.abnormalGrades.size() && !examined.abnormalGrades[index].IsEmpty())
+            grades.push_back(&examined.abnormalGrades[index]);
+    }
+    candidate.acuity = ReadAcuity(grades, study->onsetDays);
+}
+
 Candidate MakeCandidate(const StructureMap& map, const std::vector<Site>& sites,
-    const Combination& combination, const ExaminedMuscles& examined)
+    const Combination& combination, const ExaminedMuscles& examined, const StudyEvidence* study)
 {
     Candidate candidate;
     candidate.commonness = std::numeric_limits<double>::infinity();
     for (std::size_t site : combination) {
         const StructureEvidence& evidence = *sites[site].evidence;
-        candidate.sites.push_back({evidence.structure, evidence.level});
+        LesionSite lesion{evidence.structure, evidence.level};
+        if (study)
+            lesion = NarrowByResponses(map, study->paths, study->responses, std::move(lesion));
+        candidate.sites.push_back(std::move(lesion));
         candidate.explains.insert(
             candidate.explains.end(), evidence.explains.begin(), evidence.explains.end());
         candidate.spares.insert(
@@ -310,19 +351,41 @@ Candidate MakeCandidate(const StructureMap& map, const std::vector<Site>& sites,
     std::ranges::set_difference(
         examined.abnormal, candidate.explains, std::back_inserter(candidate.unexplained));
     candidate.explainsAll = candidate.unexplained.empty();
-    candidate.cost = candidate.spareWeight + 2.0 * static_cast<double>(candidate.sites.size() - 1);
+    WeighStudy(map, examined, study, candidate);
+    candidate.cost = candidate.spareWeight + candidate.sensory.cost + candidate.weakCost
+        + 2.0 * static_cast<double>(candidate.sites.size() - 1);
     return candidate;
 }
 
-// The single sites that explain every abnormal muscle and cost at most `mostCost`.
+// Whether the site explains every abnormal muscle but those of weak evidence.
+bool ExplainsAllStrong(
+    const std::vector<Site>& sites, std::size_t site, const ExaminedMuscles& examined)
+{
+    const std::vector<std::int32_t>& explained = sites[site].explained;
+    if (explained.size() == examined.abnormal.size())
+        return true;
+    if (examined.abnormalGrades.empty())
+        return false;
+    for (std::size_t index = 0; index < examined.abnormal.size(); ++index) {
+        if (WeightOf(examined, index) >= 1.0
+            && !std::ranges::binary_search(explained, static_cast<std::int32_t>(index)))
+            return false;
+    }
+    return true;
+}
+
+// The single sites that explain every abnormal muscle (but perhaps some of weak evidence) and
+// cost at most `mostCost`.
 std::vector<Candidate> SingleSites(const StructureMap& map, const std::vector<Site>& sites,
-    const ExaminedMuscles& examined, double mostCost)
+    const ExaminedMuscles& examined, const StudyEvidence* study, double mostCost)
 {
     std::vector<Candidate> candidates;
     for (std::size_t site = 0; site < sites.size(); ++site) {
-        if (sites[site].explained.size() == examined.abnormal.size()
-            && sites[site].spared <= mostCost)
-            candidates.push_back(MakeCandidate(map, sites, {site}, examined));
+        if (!ExplainsAllStrong(sites, site, examined) || sites[site].spared > mostCost)
+            continue;
+        Candidate candidate = MakeCandidate(map, sites, {site}, examined, study);
+        if (candidate.cost - 2.0 * static_cast<double>(candidate.sites.size() - 1) <= mostCost)
+            candidates.push_back(std::move(candidate));
     }
     return candidates;
 }
@@ -330,7 +393,7 @@ std::vector<Candidate> SingleSites(const StructureMap& map, const std::vector<Si
 // The best combinations of sites that the class combinations stand for.
 std::vector<Candidate> RankCombinations(const StructureMap& map, const std::vector<Site>& sites,
     const std::vector<SiteClass>& classes, const std::vector<Combination>& classCombinations,
-    const ExaminedMuscles& examined)
+    const ExaminedMuscles& examined, const StudyEvidence* study)
 {
     std::vector<RankedCombination> ranked;
     for (const Combination& chosen : classCombinations) {
@@ -340,13 +403,13 @@ std::vector<Candidate> RankCombinations(const StructureMap& map, const std::vect
     std::ranges::sort(ranked, RanksBefore);
     std::vector<Candidate> candidates;
     for (std::size_t i = 0; i < ranked.size() && i < maxCombinations; ++i)
-        candidates.push_back(MakeCandidate(map, sites, ranked[i].sites, examined));
+        candidates.push_back(MakeCandidate(map, sites, ranked[i].sites, examined, study));
     return candidates;
 }
 
 // Without any combination of three, the sites that explain the most muscles.
-std::vector<Candidate> PartialSites(
-    const StructureMap& map, const std::vector<Site>& sites, const ExaminedMuscles& examined)
+std::vector<Candidate> PartialSites(const StructureMap& map, const std::vector<Site>& sites,
+    const ExaminedMuscles& examined, const StudyEvidence* study)
 {
     std::vector<std::size_t> order(sites.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
@@ -354,7 +417,7 @@ std::vector<Candidate> PartialSites(
         [&sites](std::size_t site) { return sites[site].explained.size(); });
     std::vector<Candidate> candidates;
     for (std::size_t i = 0; i < order.size() && i < maxCombinations; ++i)
-        candidates.push_back(MakeCandidate(map, sites, {order[i]}, examined));
+        candidates.push_back(MakeCandidate(map, sites, {order[i]}, examined, study));
     return candidates;
 }
 
@@ -432,10 +495,14 @@ void Rank(const StructureMap& map, std::vector<Candidate>& candidates)
         candidates.resize(maxCandidates);
 }
 
-std::vector<std::vector<std::int32_t>> GroupIndistinguishable(
-    const std::vector<Candidate>& candidates, const std::vector<StructureEvidence>& evidence)
+// Structures that explain and spare the same muscles, and whose lesions the sensory responses
+// recorded read alike.
+std::vector<std::vector<std::int32_t>> GroupIndistinguishable(const StructureMap& map,
+    const std::vector<Candidate>& candidates, const std::vector<StructureEvidence>& evidence,
+    const StudyEvidence* study)
 {
-    std::map<std::pair<std::vector<std::int32_t>, std::vector<std::int32_t>>, std::size_t> groupOf;
+    using Key = std::tuple<std::vector<std::int32_t>, std::vector<std::int32_t>, SensoryFitKey>;
+    std::map<Key, std::size_t> groupOf;
     std::vector<std::vector<std::int32_t>> groups;
     std::set<std::int32_t> seen;
     for (const Candidate& candidate : candidates) {
@@ -443,8 +510,16 @@ std::vector<std::vector<std::int32_t>> GroupIndistinguishable(
             if (!seen.insert(site.structure).second)
                 continue;
             const StructureEvidence* entry = FindEvidence(evidence, site.structure);
-            auto [group, added]
-                = groupOf.try_emplace({entry->explains, entry->spares}, groups.size());
+            SensoryFitKey sensory;
+            if (study) {
+                const LesionSite narrowed = NarrowByResponses(
+                    map, study->paths, study->responses, {site.structure, entry->level});
+                const SensoryFit fit
+                    = FitResponses(map, study->paths, study->responses, {narrowed});
+                sensory = {fit.explains, fit.spares};
+            }
+            auto [group, added] = groupOf.try_emplace(
+                Key{entry->explains, entry->spares, std::move(sensory)}, groups.size());
             if (added)
                 groups.emplace_back();
             groups[group->second].push_back(site.structure);
@@ -478,13 +553,14 @@ double SiteCommonness(const StructureMap& map, const LesionSite& site)
 }
 
 CandidateRanking RankCandidates(const StructureMap& map,
-    const std::vector<StructureEvidence>& evidence, const ExaminedMuscles& examined)
+    const std::vector<StructureEvidence>& evidence, const ExaminedMuscles& examined,
+    const StudyEvidence* study)
 {
     CandidateRanking ranking;
     if (examined.abnormal.empty())
         return ranking;
     const std::vector<Site> sites = ImplicatedSites(map, evidence, examined);
-    ranking.candidates = SingleSites(map, sites, examined, mostSparedSingle);
+    ranking.candidates = SingleSites(map, sites, examined, study, mostSparedSingle);
     const bool outright = std::ranges::any_of(ranking.candidates,
         [](const Candidate& candidate) { return candidate.cost <= winsOutright; });
     if (!outright) {
@@ -493,22 +569,23 @@ CandidateRanking RankCandidates(const StructureMap& map,
         std::vector<Candidate> combinations;
         for (std::size_t size = 2; size <= maxSites && combinations.empty() && search.Complete();
              ++size)
-            combinations = RankCombinations(map, sites, classes, search.Find(size), examined);
+            combinations
+                = RankCombinations(map, sites, classes, search.Find(size), examined, study);
         ranking.searchComplete = search.Complete();
         ranking.candidates.insert(
             ranking.candidates.end(), combinations.begin(), combinations.end());
         if (ranking.candidates.empty())
             ranking.candidates
-                = SingleSites(map, sites, examined, std::numeric_limits<double>::infinity());
+                = SingleSites(map, sites, examined, study, std::numeric_limits<double>::infinity());
         if (ranking.candidates.empty()) {
-            ranking.candidates = PartialSites(map, sites, examined);
+            ranking.candidates = PartialSites(map, sites, examined, study);
             for (std::int32_t muscle : search.Unexplainable())
                 ranking.unexplainable.push_back(
                     examined.abnormal[static_cast<std::size_t>(muscle)]);
         }
     }
     Rank(map, ranking.candidates);
-    ranking.cannotTellApart = GroupIndistinguishable(ranking.candidates, evidence);
+    ranking.cannotTellApart = GroupIndistinguishable(map, ranking.candidates, evidence, study);
     return ranking;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "diagnosis/explain_evidence.h"
+#include "diagnosis/lesion_site.h"
+#include "diagnosis/study_evidence.h"
 
 #include <cstdint>
 #include <optional>
@@ -8,14 +10,6 @@
 #include <vector>
 
 namespace tavrel {
-
-/// One lesion site: a structure (an id of the `StructureMap`), with its level when it is a
-/// nerve or named run.
-struct LesionSite {
-    std::int32_t structure = -1;
-    std::optional<NerveLevel> level;
-    friend bool operator==(const LesionSite&, const LesionSite&) = default;
-};
 
 /// Why a candidate stands where it does in the ranking, as the words say it.
 enum class RankReason {
@@ -35,8 +29,17 @@ struct Candidate {
     std::vector<std::int32_t> unexplained;
     std::vector<std::int32_t> spares; ///< normal muscles its partial sites spare
     double spareWeight = 0; ///< what they weigh (`SpareWeight`)
-    /// What ranks it: the spare weight, and 2 for each site beyond the first, so that a site
-    /// sparing two muscles competes with two independent lesions.
+    /// The abnormal muscles of weak evidence (`EvidenceWeight` under 1) among `unexplained`, left
+    /// to a cause other than the lesion, and what that costs: twice their weight, as against 2
+    /// for another lesion.
+    std::vector<std::int32_t> weakUnexplained;
+    double weakCost = 0;
+    SensoryFit sensory; ///< what the sensory responses say of its sites
+    /// How old its abnormal muscles' grades read, or the study's onset says; none without either.
+    std::optional<AcuityReading> acuity;
+    /// What ranks it: the spare weight, the sensory cost, the weak cost, and 2 for each site
+    /// beyond the first, so that a site sparing two muscles competes with two independent
+    /// lesions.
     double cost = 0;
     double commonness = 1; ///< of its rarest site
     std::int32_t tie = 0; ///< candidates with the same number tie (costs under one muscle apart)
@@ -76,8 +79,11 @@ double SiteCommonness(const StructureMap& map, const LesionSite& site);
 /// Ranks the candidate sites, as an electromyographer weighs them: by cost (`Candidate::cost`);
 /// costs less than one muscle apart tie, and within a tie a single nerve comes before a root,
 /// trunk or cord (whose abnormal findings, in a tie with the nerve, all lie in that nerve), then
-/// the commoner site, then the smaller cost, then fewer sites, then the more focal.
+/// the commoner site, then the smaller cost, then fewer sites, then the more focal. `study`, when
+/// given, adds the sensory responses, the needle grades' weights and the acuity; without it (or
+/// with nothing in it) the ranking is that of the muscles' names.
 CandidateRanking RankCandidates(const StructureMap& map,
-    const std::vector<StructureEvidence>& evidence, const ExaminedMuscles& examined);
+    const std::vector<StructureEvidence>& evidence, const ExaminedMuscles& examined,
+    const StudyEvidence* study = nullptr);
 
 } // namespace tavrel

@@ -1,6 +1,7 @@
 #include "diagnosis/explain_evidence.h"
 
 #include "diagnosis/first_match_index.h"
+#include "diagnosis/study_evidence.h"
 
 #include <algorithm>
 #include <iterator>
@@ -140,6 +141,37 @@ ExaminedMuscles ReadExaminedMuscles(const InnervationTable& table,
     std::ranges::set_intersection(
         examined.normal, abnormal, std::back_inserter(examined.inBothLists));
     std::ranges::set_difference(abnormal, examined.normal, std::back_inserter(examined.abnormal));
+    return examined;
+}
+
+ExaminedMuscles ReadExaminedMuscles(const InnervationTable& table,
+    const std::vector<NeedleFinding>& normal, const std::vector<NeedleFinding>& abnormal)
+{
+    auto names = [](const std::vector<NeedleFinding>& findings) {
+        std::vector<std::string> muscles;
+        muscles.reserve(findings.size());
+        for (const NeedleFinding& finding : findings)
+            muscles.push_back(finding.muscle);
+        return muscles;
+    };
+    const std::vector<std::string> abnormalNames = names(abnormal);
+    ExaminedMuscles examined = ReadExaminedMuscles(table, names(normal), abnormalNames);
+    examined.abnormalGrades.assign(examined.abnormal.size(), NeedleGrades{});
+    if (std::ranges::all_of(abnormal, [](const NeedleFinding& f) { return f.grades.IsEmpty(); }))
+        return examined;
+    const FirstPositionIndex positions = IndexMuscleRecords(table, {&abnormalNames});
+    std::vector<bool> graded(examined.abnormal.size(), false);
+    for (const NeedleFinding& finding : abnormal) {
+        const std::int32_t muscle = positions.Find(finding.muscle);
+        auto at = std::ranges::lower_bound(examined.abnormal, muscle);
+        if (muscle < 0 || at == examined.abnormal.end() || *at != muscle)
+            continue;
+        const auto slot = static_cast<std::size_t>(at - examined.abnormal.begin());
+        NeedleGrades& kept = examined.abnormalGrades[slot];
+        if (!graded[slot] || EvidenceWeight(finding.grades) > EvidenceWeight(kept))
+            kept = finding.grades;
+        graded[slot] = true;
+    }
     return examined;
 }
 

@@ -3,6 +3,7 @@
 #include "diagnosis/explain_nerve_level.h"
 #include "diagnosis/structure_map.h"
 #include "knowledge/innervation_table.h"
+#include "knowledge/study_findings.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,11 +20,17 @@ struct ExaminedMuscles {
     std::vector<std::int32_t> abnormal;
     std::vector<std::int32_t> inBothLists; ///< also in `normal`
     std::vector<std::string> notInTable; ///< each once, in list order
+    /// Per muscle of `abnormal`, the grades it was entered with (the strongest evidence when
+    /// entered twice); empty grades when none were given.
+    std::vector<NeedleGrades> abnormalGrades;
 };
 
 /// Finds the listed names (compared exactly) among the table's muscles.
 ExaminedMuscles ReadExaminedMuscles(const InnervationTable& table,
     const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles);
+/// The same for needle findings, with the grades of the abnormal ones.
+ExaminedMuscles ReadExaminedMuscles(const InnervationTable& table,
+    const std::vector<NeedleFinding>& normal, const std::vector<NeedleFinding>& abnormal);
 
 /// Implicated: explains at least one abnormal muscle (a root, trunk or cord that also reaches
 /// normal muscles is a partial fit that spares them). Spared: it reaches listed muscles but

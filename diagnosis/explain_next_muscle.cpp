@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <tuple>
 
 namespace tavrel {
@@ -203,6 +204,102 @@ Outcome Predict(const InnervationTable& table, const StructureMap& map, const Le
     if (point < 0)
         return Outcome::normal;
     return site.level ? PredictOnNerve(*site.level, point) : Outcome::abnormal;
+}
+
+namespace {
+
+Outcome PredictResponseOf(
+    const StructureMap& map, const ResponsePath& path, const Candidate& candidate)
+{
+    Outcome outcome = Outcome::normal;
+    for (const LesionSite& site : candidate.sites)
+        outcome = Stronger(outcome, PredictResponse(map, path, site));
+    return outcome;
+}
+
+// The share of the tie's weight that the larger side of a split keeps, as `Weigh` scores it.
+std::optional<double> SplitScore(const std::vector<Candidate>& candidates,
+    const std::vector<std::size_t>& group, const std::vector<Outcome>& outcomes)
+{
+    double whole = 0, ifNormal = 0, ifLow = 0;
+    std::size_t keptIfNormal = 0, keptIfLow = 0;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        const double weight = Likelihood(candidates[group[i]]);
+        whole += weight;
+        if (outcomes[i] != Outcome::abnormal) {
+            ifNormal += weight;
+            ++keptIfNormal;
+        }
+        if (outcomes[i] != Outcome::normal) {
+            ifLow += weight;
+            ++keptIfLow;
+        }
+    }
+    const bool separates = keptIfNormal > 0 && keptIfLow > 0
+        && (keptIfNormal < group.size() || keptIfLow < group.size());
+    if (!separates)
+        return std::nullopt;
+    return std::max(ifNormal, ifLow) / whole;
+}
+
+bool IsRecorded(const ExaminedResponses& responses, std::int32_t response)
+{
+    return std::ranges::binary_search(responses.normal, response)
+        || std::ranges::binary_search(responses.low, response);
+}
+
+} // namespace
+
+std::vector<NextResponse> ChooseNextResponses(const InnervationTable& table,
+    const StructureMap& map, const StudyEvidence& study, const std::vector<Candidate>& candidates,
+    const std::vector<NextMuscle>& nextMuscles)
+{
+    if (candidates.empty() || study.paths.empty())
+        return {};
+    const std::vector<std::size_t> tie = LeadingTies(candidates, 1);
+    if (tie.size() < 2)
+        return {};
+    // The responses that predict alike, by their outcomes across the tie.
+    std::map<std::vector<Outcome>, std::vector<std::int32_t>> alike;
+    for (std::size_t response = 0; response < study.paths.size(); ++response) {
+        const auto index = static_cast<std::int32_t>(response);
+        if (IsRecorded(study.responses, index))
+            continue;
+        std::vector<Outcome> outcomes;
+        for (std::size_t member : tie)
+            outcomes.push_back(PredictResponseOf(map, study.paths[response], candidates[member]));
+        alike[outcomes].push_back(index);
+    }
+    std::vector<std::pair<double, NextResponse>> splits;
+    for (auto& [outcomes, responses] : alike) {
+        const std::optional<double> score = SplitScore(candidates, tie, outcomes);
+        if (!score)
+            continue;
+        NextResponse next{responses, {}, {}, false};
+        for (std::size_t i = 0; i < tie.size(); ++i) {
+            if (outcomes[i] != Outcome::abnormal)
+                next.ifNormal.push_back(candidates[tie[i]]);
+            if (outcomes[i] != Outcome::normal)
+                next.ifLow.push_back(candidates[tie[i]]);
+        }
+        splits.emplace_back(*score, std::move(next));
+    }
+    std::ranges::stable_sort(splits, [](const auto& a, const auto& b) {
+        return std::tie(a.first, a.second.responses) < std::tie(b.first, b.second.responses);
+    });
+    std::optional<double> muscleScore;
+    if (!nextMuscles.empty()) {
+        if (auto split = Weigh(table, map, candidates, tie, nextMuscles.front().muscle))
+            muscleScore = split->score;
+    }
+    std::vector<NextResponse> next;
+    for (auto& [score, response] : splits) {
+        if (next.size() == maxNextResponses)
+            break;
+        response.beforeMuscles = next.empty() && (!muscleScore || score < *muscleScore);
+        next.push_back(std::move(response));
+    }
+    return next;
 }
 
 std::vector<NextMuscle> ChooseNextMuscles(const InnervationTable& table, const StructureMap& map,

@@ -3,10 +3,22 @@
 #include "diagnosis/explain_wording.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace tavrel {
 
 namespace {
+
+// "ulnar digit 5 response", "ulnar digit 5, medial antebrachial cutaneous responses".
+std::string ResponsesText(const InnervationTable& table, const std::vector<std::int32_t>& responses)
+{
+    std::string text;
+    for (std::int32_t response : responses) {
+        text += (text.empty() ? "" : ", ")
+            + ClinicalName(table.sensoryResponses[static_cast<std::size_t>(response)].name);
+    }
+    return text + (responses.size() == 1 ? " response" : " responses");
+}
 
 // A candidate's alternatives, each once: "X or Y".
 std::string Alternatives(const std::vector<Candidate>& candidates)
@@ -46,6 +58,10 @@ std::string LocalisationText(const InnervationTable& table, const Explanation& e
     std::string text = Alternatives(tie);
     if (tie.size() < 2)
         return text;
+    if (!explanation.nextResponses.empty() && explanation.nextResponses.front().beforeMuscles) {
+        return text + " (" + ResponsesText(table, explanation.nextResponses.front().responses)
+            + " would help decide)";
+    }
     if (explanation.nextMuscles.empty())
         return text + " (the muscles sampled cannot tell these apart)";
     const std::int32_t muscle = explanation.nextMuscles.front().muscle;
@@ -72,12 +88,128 @@ std::string ReasonText(RankReason reason)
     return "";
 }
 
-std::string CandidateLine(const InnervationTable& table, const Candidate& candidate)
+std::string AcuityText(const AcuityReading& reading, std::optional<int> onsetDays)
+{
+    std::string name;
+    std::string why;
+    switch (reading.acuity) {
+    case Acuity::acute:
+        name = "acute";
+        why = "reduced recruitment without fibrillations, under about 3 weeks";
+        break;
+    case Acuity::subacute:
+        name = "subacute";
+        why = "fibrillations without chronic reinnervation";
+        break;
+    case Acuity::chronic:
+        name = "chronic";
+        why = "chronic reinnervation";
+        break;
+    }
+    if (reading.fromOnset && onsetDays)
+        return name + " by its onset (" + std::to_string(*onsetDays) + " days)";
+    return "reads as " + name + " (" + why + ")";
+}
+
+std::string SensoryText(const InnervationTable& table, const SensoryFit& fit)
+{
+    std::string text;
+    if (!fit.explains.empty())
+        text += "; explains low " + ResponsesText(table, fit.explains);
+    if (!fit.unexplained.empty())
+        text += "; leaves low " + ResponsesText(table, fit.unexplained) + " unexplained";
+    if (!fit.spares.empty())
+        text += "; would lower normal " + ResponsesText(table, fit.spares) + " (a partial fit)";
+    if (!fit.favourRoot.empty()) {
+        text += "; normal " + ResponsesText(table, fit.favourRoot)
+            + (fit.favourRoot.size() == 1 ? " fits" : " fit")
+            + " a root lesion, proximal to the dorsal root ganglion";
+    }
+    return text;
+}
+
+std::string CandidateLine(
+    const InnervationTable& table, const Explanation& explanation, const Candidate& candidate)
 {
     std::string line = candidate.text + ": explains " + MuscleList(table, candidate.explains);
     if (!candidate.unexplained.empty())
         line += "; leaves " + MuscleList(table, candidate.unexplained) + " unexplained";
+    if (!candidate.weakUnexplained.empty()) {
+        line += " (" + MuscleList(table, candidate.weakUnexplained)
+            + ": reduced recruitment alone, weak evidence)";
+    }
+    line += SensoryText(table, candidate.sensory);
+    if (candidate.acuity)
+        line += "; " + AcuityText(*candidate.acuity, explanation.study.onsetDays);
     return line;
+}
+
+// The sites of a candidate in words, without what a partial lesion spares.
+std::string SitesText(
+    const InnervationTable& table, const StructureMap& map, const Candidate& candidate)
+{
+    std::string text;
+    for (const LesionSite& site : candidate.sites)
+        text += (text.empty() ? "" : "; ") + SiteText(table, map, site);
+    return text;
+}
+
+// The candidates of `group` that `other` lacks, in words, "X or Y".
+std::string SitesOnlyIn(const InnervationTable& table, const StructureMap& map,
+    const std::vector<Candidate>& group, const std::vector<Candidate>& other)
+{
+    std::vector<std::string> texts;
+    for (const Candidate& candidate : group) {
+        const bool inOther = std::ranges::any_of(
+            other, [&](const Candidate& c) { return c.sites == candidate.sites; });
+        const std::string text = SitesText(table, map, candidate);
+        if (!inOther && std::ranges::find(texts, text) == texts.end())
+            texts.push_back(text);
+    }
+    std::string joined;
+    for (const std::string& text : texts)
+        joined += (joined.empty() ? "" : " or ") + text;
+    return joined;
+}
+
+// "ulnar digit 5 and medial antebrachial cutaneous responses: normal in C8 radiculopathy, low
+// in lower trunk plexopathy".
+std::string DecidingResponsesLine(
+    const InnervationTable& table, const StructureMap& map, const NextResponse& next)
+{
+    std::string names = ResponsesText(table, next.responses);
+    if (const std::size_t comma = names.rfind(", "); comma != std::string::npos)
+        names.replace(comma, 2, " and ");
+    std::string line = names + ":";
+    const std::string normal = SitesOnlyIn(table, map, next.ifNormal, next.ifLow);
+    const std::string low = SitesOnlyIn(table, map, next.ifLow, next.ifNormal);
+    if (!normal.empty())
+        line += " normal in " + normal;
+    if (!low.empty())
+        line += std::string(normal.empty() ? "" : ",") + " low in " + low;
+    return line;
+}
+
+// How the normal responses were taken, when the study recorded some.
+std::optional<std::string> OnsetLine(const InnervationTable& table, const Explanation& explanation)
+{
+    const ExaminedResponses& responses = explanation.study.responses;
+    if (responses.normal.empty())
+        return std::nullopt;
+    const std::string normal = "normal " + ResponsesText(table, responses.normal);
+    if (responses.onsetAssumed) {
+        return normal
+            + " counted as weeks after the onset, which the study does not give: a normal "
+              "response argues nothing within "
+            + std::to_string(daysBeforeSensoryFalls) + " days of it";
+    }
+    if (!responses.normalCounts && explanation.study.onsetDays) {
+        return normal + (responses.normal.size() == 1 ? " argues" : " argue")
+            + " nothing: the study was " + std::to_string(*explanation.study.onsetDays)
+            + " days after the onset, before an axon-losing lesion lowers them (about "
+            + std::to_string(daysBeforeSensoryFalls) + " days)";
+    }
+    return std::nullopt;
 }
 
 // Why the leading candidates lead: what each explains and the reasons for its place.
@@ -87,11 +219,17 @@ std::vector<std::string> Reasons(const InnervationTable& table, const Explanatio
     if (explanation.candidates.empty())
         return reasons;
     for (const Candidate& candidate : LeadingTie(explanation.candidates)) {
-        std::string line = CandidateLine(table, candidate);
+        std::string line = CandidateLine(table, explanation, candidate);
         for (RankReason reason : candidate.reasons)
             line += "; " + ReasonText(reason);
         reasons.push_back(line);
     }
+    if (!explanation.nextResponses.empty()) {
+        reasons.push_back(DecidingResponsesLine(
+            table, explanation.structures, explanation.nextResponses.front()));
+    }
+    if (std::optional<std::string> onset = OnsetLine(table, explanation))
+        reasons.push_back(std::move(*onset));
     return reasons;
 }
 
@@ -112,6 +250,58 @@ std::vector<std::string> Unlikely(const InnervationTable& table, const Explanati
     return lines;
 }
 
+// The path of a response distal to the ganglion, in words: "ulnar, medial cord, lower trunk".
+std::string PostganglionicPath(
+    const InnervationTable& table, const StructureMap& map, const SensoryResponse& response)
+{
+    std::string text;
+    for (std::int32_t structure : response.supply) {
+        if (static_cast<std::size_t>(structure) >= map.size()
+            || map.roles[static_cast<std::size_t>(structure)] == StructureRole::root)
+            continue;
+        const auto column
+            = static_cast<std::size_t>(map.columnOf[static_cast<std::size_t>(structure)]);
+        std::string name = ClinicalName(map.names[static_cast<std::size_t>(structure)]);
+        if (map.roles[static_cast<std::size_t>(structure)] == StructureRole::plexus)
+            name += " " + ClinicalName(table.columns[column].name);
+        text += (text.empty() ? "" : ", ") + name;
+    }
+    return text;
+}
+
+// Fibrillations appear 2 to 3 weeks after axon loss; earlier, the lesion is older than stated.
+constexpr int daysBeforeFibrillations = 14;
+
+void AddStudyWarnings(const InnervationTable& table, const Explanation& explanation,
+    std::vector<std::string>& warnings)
+{
+    for (std::int32_t response : explanation.unexplainedResponses) {
+        const SensoryResponse& named = table.sensoryResponses[static_cast<std::size_t>(response)];
+        const std::string path = PostganglionicPath(table, explanation.structures, named);
+        warnings.push_back("No candidate explains the low " + ResponsesText(table, {response})
+            + ": a root lesion leaves it normal, so another lesion lies on its path distal to the "
+              "dorsal root ganglion"
+            + (path.empty() ? "" : " (" + path + ")"));
+    }
+    for (const std::string& name : explanation.study.responses.notInTable)
+        warnings.push_back("The knowledge base has no sensory response named \"" + name + "\"");
+    const std::optional<int> onset = explanation.study.onsetDays;
+    if (!onset || *onset >= daysBeforeFibrillations)
+        return;
+    std::vector<std::int32_t> fibrillating;
+    const ExaminedMuscles& examined = explanation.examined;
+    for (std::size_t i = 0; i < examined.abnormalGrades.size(); ++i) {
+        if (examined.abnormalGrades[i].fibrillations > 0)
+            fibrillating.push_back(examined.abnormal[i]);
+    }
+    if (!fibrillating.empty()) {
+        warnings.push_back("Fibrillations in " + MuscleList(table, fibrillating) + " "
+            + std::to_string(*onset)
+            + " days after the onset: they appear 2 to 3 weeks after axon loss, so the lesion may "
+              "be older than the onset says");
+    }
+}
+
 void AddSection(
     std::vector<std::string>& lines, const char* heading, const std::vector<std::string>& section)
 {
@@ -130,8 +320,8 @@ ExplanationWords DescribeExplanation(const InnervationTable& table, const Explan
     words.localisation = LocalisationText(table, explanation);
     words.reasons = Reasons(table, explanation);
     for (std::size_t i = 0; i < explanation.candidates.size(); ++i)
-        words.candidates.push_back(
-            std::to_string(i + 1) + ". " + CandidateLine(table, explanation.candidates[i]));
+        words.candidates.push_back(std::to_string(i + 1) + ". "
+            + CandidateLine(table, explanation, explanation.candidates[i]));
     words.ruledOut = Unlikely(table, explanation);
     for (const auto& group : explanation.cannotTellApart) {
         std::string line;
@@ -155,6 +345,11 @@ ExplanationWords DescribeExplanation(const InnervationTable& table, const Explan
     if (!explanation.unexplainable.empty())
         words.warnings.push_back(
             "No site explains " + MuscleList(table, explanation.unexplainable));
+    for (const NextResponse& next : explanation.nextResponses) {
+        words.nextResponses.push_back(ResponsesText(table, next.responses) + ": if normal, "
+            + OutcomeText(next.ifNormal) + "; if low, " + OutcomeText(next.ifLow));
+    }
+    AddStudyWarnings(table, explanation, words.warnings);
     return words;
 }
 
@@ -174,6 +369,7 @@ std::vector<std::string> ExplanationLines(const ExplanationWords& words)
     for (const NextMuscleWords& muscle : words.nextMuscles)
         next.push_back(muscle.text);
     AddSection(lines, "Next muscles to sample:", next);
+    AddSection(lines, "Sensory responses to record:", words.nextResponses);
     return lines;
 }
 

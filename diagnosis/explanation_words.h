@@ -21,7 +21,9 @@ struct ExplanationWords {
     /// of the report: the leading candidate ("median neuropathy at the wrist (carpal tunnel)"),
     /// or the leading tie and what would decide it. Empty when nothing is abnormal.
     std::string localisation;
-    /// Why, one line each: what the leading candidates explain and spare.
+    /// Why, one line each: what the leading candidates explain and spare, what the sensory
+    /// responses say of them and how old their findings read; then the responses that would
+    /// decide the tie, and how the onset was taken.
     std::vector<std::string> reasons;
     /// "1. upper trunk plexopathy: explains deltoid, biceps", best first.
     std::vector<std::string> candidates;
@@ -31,7 +33,12 @@ struct ExplanationWords {
     /// "upper trunk, C5: the muscles sampled cannot tell these apart".
     std::vector<std::string> cannotTellApart;
     std::vector<NextMuscleWords> nextMuscles;
-    /// "IMPRESSION entry X leaves deltoid unexplained", and the muscles no site explains.
+    /// "ulnar digit 5, medial antebrachial cutaneous responses: if normal, C8 radiculopathy; if
+    /// low, lower trunk plexopathy", for the sensory responses not recorded that split the
+    /// leading tie.
+    std::vector<std::string> nextResponses;
+    /// "IMPRESSION entry X leaves deltoid unexplained", the muscles no site explains, the low
+    /// responses no candidate explains, and findings the onset does not account for.
     std::vector<std::string> warnings;
 };
 

@@ -111,6 +111,18 @@ void CheckAcceptedTree(const InnervationTable& table)
             IsBelow(branch.parent, vocabulary + index), "a parent is a value or a branch above");
         Require(branch.muscle == -1 || IsBelow(branch.muscle, muscles), "a branch muscle is one");
     }
+    for (const SensoryResponse& response : table.sensoryResponses) {
+        Require(!response.name.empty() && !response.supply.empty(), "a response has a path");
+        Require(std::ranges::is_sorted(response.supply)
+                && std::ranges::all_of(response.supply,
+                    [&](std::int32_t value) { return IsBelow(value, vocabulary); }),
+            "a response's path is values of the header, ascending");
+        Require(response.nerve == -1 || IsBelow(response.nerve, vocabulary), "its nerve is one");
+        const BranchPoint& point = response.point;
+        Require(point.muscle == -1 || IsBelow(point.muscle, muscles), "its point muscle is one");
+        Require(point.branch == -1 || IsBelow(point.branch, tree.branches.size()),
+            "its point branch is one");
+    }
     for (const SiteNote& note : tree.sites) {
         Require(IsBelow(note.site, vocabulary + tree.branches.size()), "a site is a structure");
         Require(!note.commonness || *note.commonness >= 0, "commonness is not negative");
@@ -227,6 +239,51 @@ bool NamesAMuscleOf(const InnervationTable& table, const std::vector<std::string
         names, [&](const std::string& name) { return table.MuscleIndexOf(name) >= 0; });
 }
 
+bool IsSubset(const std::vector<std::int32_t>& part, const std::vector<std::int32_t>& whole)
+{
+    return std::ranges::includes(whole, part);
+}
+
+// The same lists as a study: every other response of the file recorded low and the rest normal,
+// the abnormal muscles graded in turn. The explanation keeps the Diagnosis entries, and weighs
+// only the responses recorded.
+void CheckStudyExplanation(
+    const InnervationTable& table, const FindingLists& lists, const Explanation& byNames)
+{
+    StudyFindings study;
+    const std::array<NeedleGrades, 3> grades
+        = {NeedleGrades{0, MotorUnitPotentials::normal, Recruitment::reduced},
+            NeedleGrades{3, MotorUnitPotentials::chronicReinnervation, Recruitment::discrete},
+            NeedleGrades{}};
+    for (const std::string& muscle : lists.normal)
+        study.normal.push_back({muscle, {}});
+    for (std::size_t i = 0; i < lists.abnormal.size(); ++i)
+        study.abnormal.push_back({lists.abnormal[i], grades[i % grades.size()]});
+    for (std::size_t i = 0; i < table.sensoryResponses.size() && i < listLimit; ++i) {
+        const SensoryResult result = i % 2 == 0 ? SensoryResult::reduced : SensoryResult::normal;
+        study.sensory.push_back({table.sensoryResponses[i].name, result, std::nullopt});
+    }
+    study.onsetDays = lists.normal.size() % 2 == 0 ? std::optional(30) : std::nullopt;
+    const Explanation explanation = ExplainFindings(table, study);
+    Require(explanation.impression == byNames.impression && explanation.others == byNames.others,
+        "the study's explanation keeps the Diagnosis entries");
+    const ExaminedResponses& responses = explanation.study.responses;
+    Require(responses.notInTable.empty(), "the file's own responses are found");
+    for (const Candidate& candidate : explanation.candidates) {
+        const SensoryFit& fit = candidate.sensory;
+        Require(IsSubset(fit.explains, responses.low) && IsSubset(fit.unexplained, responses.low)
+                && fit.explains.size() + fit.unexplained.size() == responses.low.size(),
+            "every low response is explained or not");
+        Require(IsSubset(fit.spares, responses.normal), "only normal responses are spared");
+        Require(IsSubset(candidate.weakUnexplained, candidate.unexplained),
+            "weak findings left are unexplained");
+        Require(candidate.text.find("  ") == std::string::npos, "no doubled blank in a candidate");
+    }
+    Require(IsSubset(explanation.unexplainedResponses, responses.low),
+        "unexplained responses are low ones");
+    Require(explanation.nextResponses.size() <= maxNextResponses, "at most two response groups");
+}
+
 // The explanation of the same lists keeps the Diagnosis entries, maps every IMPRESSION entry to
 // its structure, and words every candidate without doubled blanks.
 void CheckExplanation(const InnervationTable& table, const FindingLists& lists,
@@ -243,6 +300,7 @@ void CheckExplanation(const InnervationTable& table, const FindingLists& lists,
         Require(candidate.text.find("  ") == std::string::npos, "no doubled blank in a candidate");
     }
     Require(explanation.nextMuscles.size() <= maxNextMuscles, "at most three next muscles");
+    CheckStudyExplanation(table, lists, explanation);
 }
 
 // Runs the diagnosis on every drawn pair of finding lists. Returns how many.

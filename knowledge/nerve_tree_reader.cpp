@@ -74,7 +74,11 @@ public:
         return std::move(tree_);
     }
 
-    std::vector<SensoryResponse> TakeSensoryResponses() { return std::move(responses_); }
+    std::vector<SensoryResponse> TakeSensoryResponses()
+    {
+        sensoryRows_.Finish();
+        return std::move(responses_);
+    }
 
 private:
     void ReadCommonlySampled(std::int64_t lineNumber)

@@ -58,10 +58,18 @@ void SensorySection::ReadRow(std::int64_t line, const std::vector<std::string_vi
         responses_.push_back(std::move(row));
         return;
     }
+    // Joined at `Finish`, so that many rows of one response cost no more than their fields.
     std::vector<std::int32_t>& supply = responses_[found->second].supply;
-    std::vector<std::int32_t> joined;
-    std::ranges::set_union(supply, row.supply, std::back_inserter(joined));
-    supply = std::move(joined);
+    supply.insert(supply.end(), row.supply.begin(), row.supply.end());
+}
+
+void SensorySection::Finish()
+{
+    for (SensoryResponse& response : responses_) {
+        std::ranges::sort(response.supply);
+        response.supply.erase(
+            std::unique(response.supply.begin(), response.supply.end()), response.supply.end());
+    }
 }
 
 bool SensorySection::HasRowFields(std::int64_t line, std::size_t count) const

@@ -26,6 +26,8 @@ public:
 
     /// Reads one row, cut into its fields (at least one, none empty).
     void ReadRow(std::int64_t line, const std::vector<std::string_view>& fields);
+    /// Joins the supplies of each response's rows: ascending, each value once.
+    void Finish();
 
 private:
     struct Where {

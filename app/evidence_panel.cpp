@@ -141,6 +141,7 @@ void EvidencePanel::Show(const ExplanationWords& words)
     AddLines("Ruled out", words.ruledOut);
     AddLines("Cannot be told apart", words.cannotTellApart);
     AddNextMuscles(words.nextMuscles);
+    AddLines("Sensory responses that would decide", words.nextResponses);
     if (lines_->count() == 0)
         AddHeading("The findings point to no site.");
 }

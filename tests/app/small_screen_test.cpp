@@ -136,11 +136,11 @@ void SmallScreenTest::studyPanelOpensWithinTheScreen()
     LoadedWindow window;
     QVERIFY(window.dialog.LoadKnowledgeBaseFile(TAVREL_KB_DIR "/brachial-plexus.txt"));
     window.dialog.findChild<QAction*>("sensoryAction")->trigger();
-    QTest::qWait(10);
     QVERIFY(window.window.StudyDock().isVisible());
     QVERIFY(window.window.StudyDock().isAncestorOf(QApplication::focusWidget()));
+    // The window goes back within the screen once the panel has shown.
     const QRect available = window.window.screen()->availableGeometry();
-    QVERIFY2(available.contains(window.window.frameGeometry()),
+    QTRY_VERIFY2(available.contains(window.window.frameGeometry()),
         qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
                        .arg(window.window.frameGeometry().width())
                        .arg(window.window.frameGeometry().height())
@@ -148,10 +148,11 @@ void SmallScreenTest::studyPanelOpensWithinTheScreen()
                        .arg(available.height())));
     QVERIFY(!window.window.StudyDock().geometry().intersects(
         GeometryIn(*window.window.findChild<DialogScroller*>("dialogScroller"), window.window)));
-    QVERIFY(window.dialog.width() >= window.dialog.minimumSizeHint().width());
-    QVERIFY(window.dialog.height() >= window.dialog.minimumSizeHint().height());
+    // Laid out again once the panel's column has its width.
+    QTRY_VERIFY(window.dialog.width() >= window.dialog.minimumSizeHint().width());
+    QTRY_VERIFY(window.dialog.height() >= window.dialog.minimumSizeHint().height());
     // Wide enough to read, as the evidence panel would be.
-    QVERIFY(window.window.StudyDock().width()
+    QTRY_VERIFY(window.window.StudyDock().width()
         >= window.window.EvidenceDock().minimumSizeHint().width());
 }
 

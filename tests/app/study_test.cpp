@@ -2,6 +2,7 @@
 // sensory responses and the examination's details, each edit one undo step; the grades'
 // badges on the diagram only while the overlay shows.
 #include "app/diagram_frame.h"
+#include "app/evidence_panel.h"
 #include "app/resource_ids.h"
 #include "render/paint_diagram.h"
 #include "render/recording_canvas.h"
@@ -36,6 +37,7 @@ private slots:
     void badgesShowTheGradesOnlyWithTheOverlay();
     void closingAsksWhenOnlyDetailsAreRecorded();
     void savedStudyOpensIntoThePanel();
+    void evidenceWeighsTheRecordedResponses();
 };
 
 namespace {
@@ -359,6 +361,51 @@ void StudyTest::savedStudyOpensIntoThePanel()
     QCOMPARE(window.Find<QLabel>("gradedMuscle").text(), "DELTOID (abnormal)");
     QCOMPARE(window.Find<QComboBox>("fibrillationsChoice").currentText(), "2+");
     QVERIFY(window.AbnormalGrades(0).IsEmpty());
+}
+
+// The evidence panel says what the engine makes of the study: the responses that would decide
+// a tie, and after one is recorded, the explanation of the whole study.
+void StudyTest::evidenceWeighsTheRecordedResponses()
+{
+    LoadedWindow window;
+    QVERIFY(window.dialog.LoadKnowledgeBaseFile(kStandard));
+    PickMuscles(window.dialog, kAbnormalRadio,
+        {"FIRST DORSAL INTEROSSEOUS", "ABDUCTOR DIGITI MINIMI", "ABDUCTOR POLLICIS BREVIS"});
+    Click(window.dialog, kDiagnosisButton);
+    auto lines = [&window] {
+        QStringList texts;
+        const auto* list = window.dialog.Evidence()->findChild<QListWidget*>("evidenceLines");
+        for (int row = 0; row < list->count(); ++row)
+            texts << list->item(row)->text().trimmed();
+        return texts;
+    };
+    auto words = [&window] { return window.dialog.Model().Results()->evidence->words; };
+    QVERIFY(!words().nextResponses.empty());
+    const QStringList before = lines();
+    const auto heading = before.indexOf("Sensory responses that would decide");
+    QVERIFY(heading > 0);
+    for (const std::string& line : words().nextResponses)
+        QVERIFY2(before.mid(heading).contains(QString::fromStdString(line)), line.c_str());
+
+    // Ulnar digit 5 recorded absent, from the keyboard.
+    QComboBox* result = nullptr;
+    for (QComboBox* choice : window.window.findChildren<QComboBox*>("sensoryResult")) {
+        if (choice->accessibleName() == "ULNAR DIGIT 5 result")
+            result = choice;
+    }
+    QVERIFY(result != nullptr);
+    result->setFocus();
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(result, Qt::Key_Down);
+    QCOMPARE(window.dialog.Model().CurrentFindings().sensory.at(0).result,
+        tavrel::SensoryResult::absent);
+    QVERIFY(window.dialog.ResultsOutOfDate());
+    Click(window.dialog, kDiagnosisButton);
+    const QStringList after = lines();
+    QVERIFY(after != before);
+    QCOMPARE(after.at(0), QString::fromStdString(words().localisation));
+    for (const std::string& reason : words().reasons)
+        QVERIFY2(after.contains(QString::fromStdString(reason)), reason.c_str());
 }
 
 QTEST_MAIN(StudyTest)

@@ -42,7 +42,8 @@ QString OverlayLegend()
 {
     return QStringLiteral("On the diagram: %1 normal, %2 abnormal; %3 the first candidate "
                           "group; %4 a nerve's lesion level, between the two muscles that bound "
-                          "it.")
+                          "it. Grades: fibrillations 0 to 4+; NG, CR neurogenic, reinnervated "
+                          "units; R-, R--, R0 reduced, discrete, no recruitment.")
         .arg(Swatch(normalFindingColour, "N frame"), Swatch(abnormalFindingColour, "A frame"),
             Swatch(outlinedStructureColour, "outline"), Swatch(lesionLevelColour, "| cut"));
 }
@@ -140,6 +141,7 @@ void EvidencePanel::Show(const ExplanationWords& words)
     AddLines("Ruled out", words.ruledOut);
     AddLines("Cannot be told apart", words.cannotTellApart);
     AddNextMuscles(words.nextMuscles);
+    AddLines("Sensory responses that would decide", words.nextResponses);
     if (lines_->count() == 0)
         AddHeading("The findings point to no site.");
 }

@@ -14,7 +14,8 @@ namespace tavrel::app {
 /// The reasoning behind the last Diagnosis, docked beside the dialog so that the dialog's
 /// controls keep their places. It leads with where the findings place the lesion and why, and
 /// the warnings that set the IMPRESSION against it; then the candidates, what rules others out,
-/// what cannot be told apart and the next muscles to sample. Choosing a next muscle asks for its
+/// what cannot be told apart, the next muscles to sample and the sensory responses that would
+/// decide. Choosing a next muscle asks for its
 /// cell to be selected on the diagram. Below the lines a legend says what the diagram's marks
 /// mean.
 class EvidencePanel : public QWidget {

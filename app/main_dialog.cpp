@@ -12,6 +12,7 @@
 #include "app/resource_ids.h"
 #include "app/screen_fit.h"
 #include "app/standard_knowledge_base.h"
+#include "app/study_panel.h"
 #include "app/template_layout.h"
 #include "diagram/label_tooltip.h"
 #include "knowledge/diagnostic.h"
@@ -140,11 +141,18 @@ QString WhatTheEntryDid(const AddedFinding& added, const std::string& muscle)
     return {};
 }
 
+// The lists' counts, then what else is recorded, which would go with them.
 QString WhatTheListsHold(const Findings& findings)
 {
-    return QString("The finding lists hold %1 normal and %2 abnormal muscles.")
-        .arg(findings.normal.size())
-        .arg(findings.abnormal.size());
+    QString held = QString("The finding lists hold %1 normal and %2 abnormal muscles")
+                       .arg(findings.normal.size())
+                       .arg(findings.abnormal.size());
+    if (!findings.sensory.empty())
+        held += QString(", with %1 sensory responses recorded").arg(findings.sensory.size());
+    if (!findings.details.IsEmpty())
+        held += findings.sensory.empty() ? QString(", with the examination's details")
+                                         : QString(" and the examination's details");
+    return held + '.';
 }
 
 std::string NameList(const std::vector<std::string>& names)
@@ -198,6 +206,12 @@ MainDialog::MainDialog(QWidget* parent)
     normalRadio_->setChecked(true);
     loadButton_->setFocus();
     resize(SizeForScreen());
+}
+
+MainDialog::~MainDialog()
+{
+    if (studyPanel_)
+        studyPanel_->disconnect(this);
 }
 
 QSize MainDialog::SizeForScreen() const
@@ -293,6 +307,7 @@ void MainDialog::CreateWindowMenu()
     overlayAction_->setChecked(true);
     connect(overlayAction_, &QAction::toggled, pictureFrame_, &DiagramFrame::SetOverlayShown);
     CreateEvidencePanel();
+    CreateStudyPanel();
     windowMenu_->addSeparator();
     AddCommand("Save report…", "saveReportAction", QKeySequence::Save, &MainDialog::OnSaveReport);
     AddCommand("Print…", "printAction", QKeySequence::Print, &MainDialog::OnPrint);
@@ -344,6 +359,108 @@ void MainDialog::CreateEvidencePanel()
     evidenceAction_->setCheckable(true);
     evidenceAction_->setShortcut(Qt::CTRL | Qt::Key_E);
     addAction(evidenceAction_);
+}
+
+void MainDialog::CreateStudyPanel()
+{
+    // Like the evidence panel: a hidden window of its own until the window docks it.
+    studyPanel_ = new StudyPanel(this);
+    studyPanel_->setWindowFlags(Qt::Tool);
+    studyPanel_->hide();
+    connect(studyPanel_, &StudyPanel::gradesEdited, this, &MainDialog::OnGradesEdited);
+    connect(studyPanel_, &StudyPanel::sensoryEdited, this, &MainDialog::OnSensoryEdited);
+    connect(studyPanel_, &StudyPanel::sensoryCleared, this,
+        [this](const QString& response) { model_.ClearSensory(response.toStdString()); });
+    connect(studyPanel_, &StudyPanel::sensoryRefused, this, &MainDialog::statusMessage);
+    connect(studyPanel_, &StudyPanel::detailsEdited, this, &MainDialog::OnDetailsEdited);
+    for (FindingList list : {FindingList::normal, FindingList::abnormal}) {
+        QListWidget* widget = &ListWidget(list);
+        connect(widget, &QListWidget::itemSelectionChanged, this, [this, list, widget] {
+            if (!widget->selectedItems().isEmpty())
+                gradedList_ = list;
+            ShowGrades();
+        });
+    }
+    studyAction_ = windowMenu_->addAction("Show study panel");
+    studyAction_->setObjectName("studyAction");
+    studyAction_->setCheckable(true);
+    AddStudyCommand("Grade the selected muscle", "gradesAction", Qt::CTRL | Qt::Key_G,
+        &StudyPanel::FocusGrades);
+    AddStudyCommand(
+        "Sensory responses", "sensoryAction", Qt::CTRL | Qt::Key_J, &StudyPanel::FocusSensory);
+    AddStudyCommand(
+        "Examination details", "detailsAction", Qt::CTRL | Qt::Key_I, &StudyPanel::FocusDetails);
+}
+
+// An item that shows the study panel and takes the keyboard to one of its parts.
+void MainDialog::AddStudyCommand(
+    const char* text, const char* name, QKeyCombination shortcut, void (StudyPanel::*focus)())
+{
+    QAction* action = windowMenu_->addAction(text);
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    addAction(action);
+    connect(action, &QAction::triggered, this, [this, focus] {
+        studyAction_->setChecked(true);
+        (studyPanel_->*focus)();
+    });
+}
+
+std::optional<MainDialog::ListEntry> MainDialog::GradedEntry() const
+{
+    if (!gradedList_)
+        return std::nullopt;
+    const QListWidget& widget = ListWidget(*gradedList_);
+    const int row = widget.currentRow();
+    if (row < 0 || !widget.item(row)->isSelected()
+        || static_cast<std::size_t>(row) >= model_.CurrentFindings().List(*gradedList_).size())
+        return std::nullopt;
+    return ListEntry{*gradedList_, static_cast<std::size_t>(row)};
+}
+
+void MainDialog::OnGradesEdited(const NeedleGrades& grades)
+{
+    if (const auto entry = GradedEntry())
+        model_.SetGrades(entry->list, entry->index, grades);
+}
+
+void MainDialog::OnSensoryEdited(const SensoryFinding& finding)
+{
+    if (!model_.SetSensory(finding)) {
+        emit statusMessage(QStringLiteral("%1 cannot be recorded so")
+                               .arg(QString::fromStdString(finding.response)));
+    }
+}
+
+void MainDialog::OnDetailsEdited()
+{
+    const StudyPanel::ReadDetails typed = studyPanel_->DetailsAsTyped();
+    if (!typed.details) {
+        emit statusMessage(typed.problem);
+        return;
+    }
+    if (const auto why = model_.SetDetails(*typed.details))
+        emit statusMessage(PrintableText(*why));
+}
+
+void MainDialog::ShowStudy()
+{
+    ShowGrades();
+    studyPanel_->ShowSensory(model_.Table().sensoryResponses, model_.CurrentFindings().sensory);
+    studyPanel_->ShowDetails(model_.CurrentFindings().details);
+}
+
+void MainDialog::ShowGrades()
+{
+    const auto entry = GradedEntry();
+    if (!entry) {
+        studyPanel_->ShowGrades({}, {});
+        return;
+    }
+    const NeedleFinding& finding = model_.CurrentFindings().List(entry->list)[entry->index];
+    studyPanel_->ShowGrades(QStringLiteral("%1 (%2)").arg(
+                                QString::fromStdString(finding.muscle), ListWord(entry->list)),
+        finding.grades);
 }
 
 void MainDialog::AddCommand(
@@ -635,6 +752,7 @@ void MainDialog::ShowKnowledgeBase()
         pictureFrame_->sizeHint()
             - DialogUnitsToPixels(units_, kMostShrinkWidth, kMostShrinkHeight));
     pictureFrame_->SelectMuscle({});
+    ShowStudy();
     ShowOverlay();
     pictureFrame_->update();
     const QString path = QFile::decodeName(model_.KnowledgeBasePath().c_str());
@@ -647,6 +765,7 @@ void MainDialog::ShowFindings()
     ShowEntries(*normalList_, model_.CurrentFindings().normal);
     ShowEntries(*abnormalList_, model_.CurrentFindings().abnormal);
     pictureFrame_->SelectMuscle({});
+    ShowStudy();
     ShowOverlay();
 }
 
@@ -672,9 +791,18 @@ void MainDialog::ShowHistory()
     redoAction_->setEnabled(model_.CanRedo());
 }
 
+// The model's overlay with the listed muscles' grades, which the badges write out.
 void MainDialog::ShowOverlay()
 {
-    pictureFrame_->SetOverlay(model_.Overlay());
+    FindingsOverlay overlay = model_.Overlay();
+    const Findings& findings = model_.CurrentFindings();
+    for (const auto* list : {&findings.normal, &findings.abnormal}) {
+        for (const NeedleFinding& finding : *list) {
+            if (!finding.grades.IsEmpty())
+                overlay.graded.push_back({finding.muscle, finding.grades});
+        }
+    }
+    pictureFrame_->SetOverlay(std::move(overlay));
 }
 
 void MainDialog::ReportError(const QString& message)

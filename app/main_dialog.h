@@ -2,9 +2,11 @@
 
 #include "app/dialog_units.h"
 #include "app/result_box.h"
+#include "app/study_panel.h"
 #include "examination/examination_model.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <optional>
 
@@ -31,6 +33,9 @@ class MainDialog : public QDialog {
     Q_OBJECT
 public:
     explicit MainDialog(QWidget* parent = nullptr);
+    /// Stops hearing from the study panel, which the window may destroy after the dialog and
+    /// whose fields report their last edit as they lose the keyboard.
+    ~MainDialog() override;
 
     /// Loads the knowledge base at `path` into the model with its diagram laid out in the frame.
     /// A file that cannot be loaded is reported and changes nothing. True on success.
@@ -42,6 +47,12 @@ public:
     /// The evidence behind the last Diagnosis, kept up to date by the dialog and shown beside it
     /// by the window that hosts the dialog (`MainWindow`).
     EvidencePanel* Evidence() const { return evidencePanel_; }
+    /// The grades, sensory responses and examination details, kept up to date by the dialog and
+    /// docked by the window that hosts it, as the evidence panel is.
+    StudyPanel* Study() const { return studyPanel_; }
+    /// The window menu's checkable "Show study panel" item, for that window to bind to the
+    /// study panel's visibility.
+    QAction* StudyAction() const { return studyAction_; }
     /// The window menu's checkable "Show evidence" item (Ctrl+E), for that window to bind to
     /// the panel's visibility.
     QAction* EvidenceAction() const { return evidenceAction_; }
@@ -121,6 +132,20 @@ private:
     void CreateEditMenu();
     void CreateHelpItems();
     void CreateEvidencePanel();
+    void CreateStudyPanel();
+    void AddStudyCommand(
+        const char* text, const char* name, QKeyCombination shortcut, void (StudyPanel::*focus)());
+    /// The listed entry the grades editor shows: the selected entry of the list last chosen.
+    struct ListEntry {
+        FindingList list;
+        std::size_t index;
+    };
+    std::optional<ListEntry> GradedEntry() const;
+    void OnGradesEdited(const NeedleGrades& grades);
+    void OnSensoryEdited(const SensoryFinding& finding);
+    void OnDetailsEdited();
+    void ShowStudy();
+    void ShowGrades();
     void CreateShortcuts();
     void AddCommand(const char* text, const char* name, const QKeySequence& shortcut,
         void (MainDialog::*slot)());
@@ -166,6 +191,10 @@ private:
     QAction* overlayAction_ = nullptr;
     EvidencePanel* evidencePanel_ = nullptr;
     QAction* evidenceAction_ = nullptr;
+    QPointer<StudyPanel> studyPanel_;
+    QAction* studyAction_ = nullptr;
+    /// The list whose selection the grades editor follows: the one last chosen in.
+    std::optional<FindingList> gradedList_;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
 };

@@ -1,25 +1,32 @@
 #include "app/main_window.h"
 
 #include "app/accessible_texts.h"
+#include "app/dialog_scroller.h"
 #include "app/evidence_panel.h"
 #include "app/main_dialog.h"
 #include "app/muscle_entry.h"
 #include "app/screen_fit.h"
+#include "app/study_panel.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
+#include <array>
 
 namespace tavrel::app {
 
 namespace {
 
 constexpr auto kEvidenceGroup = "evidencePanel";
+// Whether the study panel shows; it stands where the evidence panel does, at its width.
+constexpr auto kStudyShownKey = "studyPanel/shown";
 
 } // namespace
 
@@ -29,18 +36,29 @@ MainWindow::MainWindow(QWidget* parent)
     setObjectName("mainWindow");
     // Made without a parent: taken into the window, it loses its own frame and title bar.
     dialog_ = new MainDialog;
-    setCentralWidget(dialog_);
+    // On a screen too small for the dialog's smallest size, it scrolls in the window.
+    scroller_ = new DialogScroller(
+        dialog_, [this] { return RoomForDialog(); }, this);
+    setCentralWidget(scroller_);
     setWindowTitle(dialog_->windowTitle());
     setWindowIcon(dialog_->windowIcon());
     CreateEvidenceDock();
+    CreateStudyDock();
     CreateStatusLine();
     CreateMuscleEntry();
     DescribeForAccessibility(*this);
     BindEvidenceAction();
     evidencePlace_ = ReadPanelPlace(QSettings(), kEvidenceGroup);
+    // Settings from before the study panel: it follows the evidence panel.
+    studyShown_ = QSettings().value(kStudyShownKey, evidencePlace_.shown).toBool();
     PlaceEvidenceDock();
     // The dialog ends itself on Enter or Escape with empty lists, and from its menu.
     connect(dialog_, &QDialog::finished, this, &QWidget::close);
+}
+
+MainWindow::~MainWindow()
+{
+    dialog_->Study()->disconnect(dialog_);
 }
 
 void MainWindow::CreateEvidenceDock()
@@ -53,6 +71,25 @@ void MainWindow::CreateEvidenceDock()
     EvidencePanel* panel = dialog_->Evidence();
     evidenceDock_->setWidget(panel);
     panel->show();
+}
+
+// Under the evidence, in a scroll area of its own: the panel is taller than the room a small
+// screen leaves it.
+void MainWindow::CreateStudyDock()
+{
+    studyDock_ = new QDockWidget("Study", this);
+    studyDock_->setObjectName("studyDock");
+    studyDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    studyDock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    auto* scroller = new QScrollArea(studyDock_);
+    scroller->setObjectName("studyScroller");
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    StudyPanel* panel = dialog_->Study();
+    scroller->setWidget(panel);
+    panel->show();
+    studyDock_->setWidget(scroller);
 }
 
 void MainWindow::CreateStatusLine()
@@ -104,6 +141,31 @@ void MainWindow::BindEvidenceAction()
     QAction* shown = dialog_->EvidenceAction();
     connect(shown, &QAction::toggled, evidenceDock_, &QWidget::setVisible);
     connect(evidenceDock_->toggleViewAction(), &QAction::toggled, shown, &QAction::setChecked);
+    QAction* study = dialog_->StudyAction();
+    connect(study, &QAction::toggled, studyDock_, &QWidget::setVisible);
+    connect(studyDock_->toggleViewAction(), &QAction::toggled, study, &QAction::setChecked);
+    // A panel shown or hidden leaves the dialog another room; one shown keeps the window on
+    // its screen.
+    for (QDockWidget* dock : {evidenceDock_, studyDock_}) {
+        connect(dock->toggleViewAction(), &QAction::toggled, scroller_, [this, dock](bool visible) {
+            scroller_->updateGeometry();
+            if (visible)
+                QTimer::singleShot(0, this, [this, dock] { KeepOnScreenWith(*dock); });
+        });
+    }
+}
+
+// The screen's room less the status line and, while it shows, the panel at its narrowest.
+QSize MainWindow::RoomForDialog() const
+{
+    QSize room = RoomOnScreen(screen());
+    room.rheight() -= statusBar()->sizeHint().height();
+    // The panels share one column, as wide as the evidence panel needs to be read.
+    const bool column = std::ranges::any_of(std::array{evidenceDock_, studyDock_},
+        [](const QDockWidget* dock) { return dock && !dock->isHidden(); });
+    if (column)
+        room.rwidth() -= evidenceDock_->minimumSizeHint().width() + SeparatorWidth();
+    return room;
 }
 
 bool MainWindow::RoomForEvidence() const
@@ -116,15 +178,33 @@ bool MainWindow::RoomForEvidence() const
 void MainWindow::PlaceEvidenceDock()
 {
     addDockWidget(evidencePlace_.side, evidenceDock_);
-    // A screen too small for both keeps the dialog whole; the panel is a Ctrl+E away.
-    if (!RoomForEvidence())
+    // A screen too small for both keeps the dialog whole; the panels are a key away.
+    if (!RoomForEvidence()) {
         evidencePlace_.shown = false;
+        studyShown_ = false;
+    }
     evidenceDock_->setVisible(evidencePlace_.shown);
     dialog_->EvidenceAction()->setChecked(evidencePlace_.shown);
+    // The study panel stands under the evidence.
+    splitDockWidget(evidenceDock_, studyDock_, Qt::Vertical);
+    studyDock_->setVisible(studyShown_);
+    dialog_->StudyAction()->setChecked(studyShown_);
     if (evidencePlace_.width == 0)
         evidencePlace_.width = FirstEvidenceWidth();
     resize(SizeForScreen());
-    resizeDocks({evidenceDock_}, {evidencePlace_.width}, Qt::Horizontal);
+    resizeDocks(
+        {evidenceDock_, studyDock_}, {evidencePlace_.width, evidencePlace_.width}, Qt::Horizontal);
+}
+
+// The window grows by a panel that shows; on a screen without room for that, it goes back
+// within the screen, and the panel takes its readable width from the dialog, which scrolls.
+void MainWindow::KeepOnScreenWith(QDockWidget& dock)
+{
+    const QSize room = RoomOnScreen(screen());
+    if (size().width() <= room.width() && size().height() <= room.height())
+        return;
+    resize(FitToScreen(size(), minimumSizeHint(), screen()));
+    resizeDocks({&dock}, {FirstEvidenceWidth()}, Qt::Horizontal);
 }
 
 int MainWindow::SeparatorWidth() const
@@ -150,7 +230,7 @@ int MainWindow::FirstEvidenceWidth() const
 QSize MainWindow::SizeForScreen() const
 {
     QSize wanted = dialog_->sizeHint();
-    if (evidencePlace_.shown)
+    if (evidencePlace_.shown || studyShown_)
         wanted.rwidth() += evidencePlace_.width + SeparatorWidth();
     // The status line goes below the dialog, which keeps its template's height.
     wanted.rheight() += statusBar()->sizeHint().height();
@@ -161,10 +241,14 @@ void MainWindow::KeepEvidencePlace()
 {
     evidencePlace_.side = dockWidgetArea(evidenceDock_);
     evidencePlace_.shown = !evidenceDock_->isHidden();
+    studyShown_ = !studyDock_->isHidden();
     if (evidencePlace_.shown)
         evidencePlace_.width = evidenceDock_->width();
+    else if (studyShown_)
+        evidencePlace_.width = studyDock_->width();
     QSettings settings;
     WritePanelPlace(settings, kEvidenceGroup, evidencePlace_);
+    settings.setValue(kStudyShownKey, studyShown_);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -215,6 +217,7 @@ Box StructureArea(const PlexusDiagram& diagram, const DrawnNode& structure)
 struct MuscleFinding {
     bool normal = false;
     bool abnormal = false;
+    std::string grades; ///< as the badge writes them; empty for none
 };
 
 /// The finding of every muscle node, in node order.
@@ -232,6 +235,11 @@ std::vector<MuscleFinding> MuscleFindings(
     };
     mark(overlay.normal, &MuscleFinding::normal);
     mark(overlay.abnormal, &MuscleFinding::abnormal);
+    for (const GradedMuscle& graded : overlay.graded) {
+        std::int32_t muscle = diagram.graph.FindMuscle(NormaliseName(graded.muscle));
+        if (muscle >= 0 && static_cast<std::size_t>(muscle) < findings.size())
+            findings[static_cast<std::size_t>(muscle)].grades = GradeBadgeText(graded.grades);
+    }
     return findings;
 }
 
@@ -269,8 +277,27 @@ void PaintBadge(
         letter, Narrowed({badge.left + inset, badge.top + 1, badge.right, badge.bottom}));
 }
 
-/// The cell framed in the colour of its finding, with a lettered badge: "N", "A" or both.
-void PaintMuscleMark(const PlexusDiagram& diagram, const DrawnNode& muscle,
+/// The width of a badge that writes `text`, with a pixel's margin on either side.
+Wide TextBadgeWidth(std::string_view text, Wide fontHeight)
+{
+    return static_cast<Wide>(text.size()) * fontHeight * 2 / 3 + 3;
+}
+
+/// A filled box holding the grades' text, in the colour of the finding.
+void PaintGradeBadge(Canvas& canvas, const Box& badge, const MuscleFinding& finding)
+{
+    canvas.SelectPen(FrameColour(finding), 1);
+    canvas.SelectBrush(finding.abnormal ? abnormalBadgeFill : normalBadgeFill);
+    canvas.Rectangle(Narrowed(badge));
+    canvas.DrawText(
+        finding.grades, Narrowed({badge.left + 2, badge.top + 1, badge.right, badge.bottom}));
+}
+
+/// The cell framed in the colour of its finding, with a lettered badge ("N", "A" or both) and
+/// the grades' badge after it, which it gives back. Where the letters and grades together would
+/// cross a label, the letters stand where they would alone, and the grades go under the cell if
+/// there is room.
+std::optional<Box> PaintMuscleMark(const PlexusDiagram& diagram, const DrawnNode& muscle,
     const MuscleFinding& finding, const std::vector<Box>& texts, Canvas& canvas)
 {
     Box area = MuscleArea(muscle);
@@ -278,8 +305,23 @@ void PaintMuscleMark(const PlexusDiagram& diagram, const DrawnNode& muscle,
 
     Wide size = diagram.style.font.height;
     Wide count = (finding.normal ? 1 : 0) + (finding.abnormal ? 1 : 0);
+    Wide lettersWidth = count * (size + 1) - 1;
+    Wide gradesWidth = finding.grades.empty() ? 0 : TextBadgeWidth(finding.grades, size);
     Box text = VisibleText(muscle.label, muscle.node.annotation, diagram.style.font.height);
-    Box strip = BadgeStrip(area, text, count * (size + 1) - 1, size + 1, texts);
+    Box strip = BadgeStrip(area, text, lettersWidth, size + 1, texts);
+    std::optional<Box> grades;
+    if (gradesWidth > 0) {
+        Box both = BadgeStrip(area, text, lettersWidth + 1 + gradesWidth, size + 1, texts);
+        if (!OverlapsAny(both, texts)) {
+            strip = both;
+            grades = Box{strip.left + lettersWidth + 1, strip.top, strip.right, strip.bottom};
+        } else {
+            Box below{area.left, area.bottom + lineWidth, area.left + gradesWidth,
+                area.bottom + lineWidth + size + 1};
+            if (!OverlapsAny(below, texts))
+                grades = below;
+        }
+    }
     FontSpec font = diagram.style.font;
     font.weight = 700;
     canvas.SelectFont(font);
@@ -291,18 +333,26 @@ void PaintMuscleMark(const PlexusDiagram& diagram, const DrawnNode& muscle,
     }
     if (finding.abnormal)
         PaintBadge(canvas, badge, abnormalFindingColour, abnormalBadgeFill, "A");
+    if (grades)
+        PaintGradeBadge(canvas, *grades, finding);
+    return grades;
 }
 
-void PaintMuscleMarks(const PlexusDiagram& diagram, const FindingsOverlay& overlay,
+/// Paints every listed muscle's mark and gives back where grades were written.
+std::vector<Box> PaintMuscleMarks(const PlexusDiagram& diagram, const FindingsOverlay& overlay,
     const std::vector<Box>& texts, Canvas& canvas)
 {
+    std::vector<Box> grades;
     std::vector<MuscleFinding> findings = MuscleFindings(diagram, overlay);
     for (std::size_t muscle = 0; muscle < findings.size(); ++muscle) {
         const MuscleFinding& finding = findings[muscle];
         DrawnNode node = Drawn(diagram, muscle);
-        if ((finding.normal || finding.abnormal) && IsPlaced(node))
-            PaintMuscleMark(diagram, node, finding, texts, canvas);
+        if ((finding.normal || finding.abnormal) && IsPlaced(node)) {
+            if (auto written = PaintMuscleMark(diagram, node, finding, texts, canvas))
+                grades.push_back(*written);
+        }
     }
+    return grades;
 }
 
 /// First node after the muscles named `name`; the node count when there is none.
@@ -397,6 +447,28 @@ LesionLevelMark CutAcross(const DrawnNode& muscle, Wide x, std::int32_t fontHeig
 
 } // namespace
 
+std::string GradeBadgeText(const NeedleGrades& grades)
+{
+    std::string text;
+    auto add
+        = [&text](std::string_view part) { text.append(text.empty() ? "" : " ").append(part); };
+    if (grades.fibrillations) {
+        const int grade = std::clamp(*grades.fibrillations, 0, 4);
+        add(grade == 0 ? std::string("0") : std::to_string(grade) + "+");
+    }
+    if (grades.motorUnits == MotorUnitPotentials::neurogenic)
+        add("NG");
+    else if (grades.motorUnits == MotorUnitPotentials::chronicReinnervation)
+        add("CR");
+    if (grades.recruitment == Recruitment::reduced)
+        add("R-");
+    else if (grades.recruitment == Recruitment::discrete)
+        add("R--");
+    else if (grades.recruitment == Recruitment::none)
+        add("R0");
+    return text;
+}
+
 bool FindingsOverlay::IsEmpty() const
 {
     return normal.empty() && abnormal.empty() && outlinedStructures.empty() && levels.empty();
@@ -409,7 +481,10 @@ void PaintFindingsOverlay(
         return;
     std::vector<Box> texts = TextAreas(diagram);
     PaintStructureOutlines(diagram, overlay, texts, canvas);
-    PaintMuscleMarks(diagram, overlay, texts, canvas);
+    // A cut breaks where it would cross written grades as it does at a label; the letters'
+    // badges it has always crossed.
+    for (const Box& grades : PaintMuscleMarks(diagram, overlay, texts, canvas))
+        texts.push_back(grades);
     PaintLesionLevels(diagram, overlay, texts, canvas);
 }
 

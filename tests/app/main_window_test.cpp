@@ -25,6 +25,7 @@ private slots:
     void placeIsRestoredFromTheSettings_data();
     void placeIsRestoredFromTheSettings();
     void placeIsKeptWhenTheWindowCloses();
+    void studyPanelStaysAsItWasLeft();
     void storedPlaceThatNoRunWroteIsIgnored_data();
     void storedPlaceThatNoRunWroteIsIgnored();
     void smallestWindowKeepsTheDialogWhole();
@@ -51,7 +52,7 @@ void StorePlace(const QString& side, const QVariant& shown, const QVariant& widt
 // The dialog and the dock side by side in the window, neither over the other.
 bool SideBySide(const LoadedWindow& window)
 {
-    const QRect dialog = window.dialog.geometry();
+    const QRect dialog = GeometryIn(window.dialog, window.window);
     const QRect dock = window.window.EvidenceDock().geometry();
     return !dialog.intersects(dock) && window.window.rect().contains(dialog)
         && window.window.rect().contains(dock);
@@ -101,7 +102,7 @@ void MainWindowTest::placeIsRestoredFromTheSettings()
         // The dialog fills the window above its status line.
         const QRect aboveTheStatusLine
             = window.window.rect().adjusted(0, 0, 0, -window.window.statusBar()->height());
-        QCOMPARE(window.dialog.geometry(), aboveTheStatusLine);
+        QCOMPARE(GeometryIn(window.dialog, window.window), aboveTheStatusLine);
         return;
     }
     QCOMPARE(dock.width(), width);
@@ -137,6 +138,33 @@ void MainWindowTest::placeIsKeptWhenTheWindowCloses()
     LoadedWindow window;
     QCOMPARE(window.window.dockWidgetArea(&window.window.EvidenceDock()), Qt::LeftDockWidgetArea);
     QVERIFY(!window.window.EvidenceDock().isVisible());
+}
+
+// The study panel shows under the evidence at first; closed, it starts closed next time, and the
+// evidence panel beside the dialog is not moved by it.
+void MainWindowTest::studyPanelStaysAsItWasLeft()
+{
+    {
+        LoadedWindow window;
+        QDockWidget& study = window.window.StudyDock();
+        QVERIFY(study.isVisible());
+        QCOMPARE(window.window.dockWidgetArea(&study),
+            window.window.dockWidgetArea(&window.window.EvidenceDock()));
+        QVERIFY(study.geometry().top() >= window.window.EvidenceDock().geometry().bottom());
+        window.dialog.StudyAction()->trigger();
+        QVERIFY(!study.isVisible());
+        QVERIFY(window.window.close());
+    }
+    QCOMPARE(QSettings().value("studyPanel/shown").toBool(), false);
+    LoadedWindow window;
+    QVERIFY(!window.window.StudyDock().isVisible());
+    QVERIFY(!window.dialog.StudyAction()->isChecked());
+    QVERIFY(window.window.EvidenceDock().isVisible());
+    QVERIFY(SideBySide(window));
+    // Called up again, it shows where it stood.
+    window.dialog.findChild<QAction*>("gradesAction")->trigger();
+    QVERIFY(window.window.StudyDock().isVisible());
+    QVERIFY(window.dialog.StudyAction()->isChecked());
 }
 
 void MainWindowTest::storedPlaceThatNoRunWroteIsIgnored_data()

@@ -1,10 +1,16 @@
 // The window on a screen smaller than its template (run on a 1024 x 768 screen, and at twice the
 // scale on a 1600 x 900 one): it starts at a size that fits, with every control in view.
+#include "app/diagram_frame.h"
+#include "app/dialog_scroller.h"
 #include "app/resource_ids.h"
 #include "window_fixture.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QDockWidget>
+#include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
 
@@ -17,6 +23,8 @@ private slots:
     void init() { UseEmptySettings(); }
     void startsWithinTheScreen();
     void windowWithThePanelStartsWithinTheScreen();
+    void denseDiagramScrollsInsideTheScreen();
+    void studyPanelOpensWithinTheScreen();
 };
 
 void SmallScreenTest::startsWithinTheScreen()
@@ -61,16 +69,91 @@ void SmallScreenTest::windowWithThePanelStartsWithinTheScreen()
     if (available.width() < both) {
         // No room for the two: the dialog has the window to itself, above the status line.
         QVERIFY(!dock.isVisible());
-        QCOMPARE(window.dialog.geometry(),
+        QCOMPARE(GeometryIn(window.dialog, window.window),
             window.window.rect().adjusted(0, 0, 0, -window.window.statusBar()->height()));
         return;
     }
     QVERIFY(dock.isVisible());
-    QVERIFY(!dock.geometry().intersects(window.dialog.geometry()));
+    QVERIFY(!dock.geometry().intersects(GeometryIn(window.dialog, window.window)));
     QVERIFY(dock.width() > dock.minimumSizeHint().width());
     QVERIFY(window.dialog.width() >= window.dialog.minimumSizeHint().width());
     const QPoint centre = LabelCentre(window.dialog, "DELTOID");
     QVERIFY(Control<QWidget>(window.dialog, kPictureFrame)->rect().contains(centre));
+}
+
+// The standard file's diagram needs a larger frame than the example's to keep its labels apart;
+// on a screen without room for it the window stays on the screen and the dialog scrolls at
+// its smallest size, where a double-click on each label, scrolled into view, adds that muscle.
+void SmallScreenTest::denseDiagramScrollsInsideTheScreen()
+{
+    LoadedWindow window;
+    QVERIFY(window.dialog.LoadKnowledgeBaseFile(TAVREL_KB_DIR "/brachial-plexus.txt"));
+    QTest::qWait(0);
+    const QRect available = window.window.screen()->availableGeometry();
+    QVERIFY2(available.contains(window.window.frameGeometry()),
+        qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                       .arg(window.window.frameGeometry().width())
+                       .arg(window.window.frameGeometry().height())
+                       .arg(available.width())
+                       .arg(available.height())));
+    QVERIFY(window.dialog.width() >= window.dialog.minimumSizeHint().width());
+    QVERIFY(window.dialog.height() >= window.dialog.minimumSizeHint().height());
+    auto* scroller = window.window.findChild<DialogScroller*>("dialogScroller");
+    QVERIFY(scroller);
+    const auto* frame = Control<DiagramFrame>(window.dialog, kPictureFrame);
+    QVERIFY(frame->width() >= frame->minimumWidth());
+    QVERIFY(frame->height() >= frame->minimumHeight());
+    // Scroll bars exactly when the window leaves the dialog less than its smallest size, as it
+    // must on a screen smaller than that size.
+    const QSize smallest = window.dialog.minimumSizeHint();
+    const bool scrolls = window.dialog.height() > scroller->viewport()->height()
+        || window.dialog.width() > scroller->viewport()->width();
+    QCOMPARE(
+        scrolls, scroller->width() < smallest.width() || scroller->height() < smallest.height());
+    if (smallest.width() > available.width() || smallest.height() > available.height())
+        QVERIFY(scrolls);
+
+    QTest::mouseClick(Control<QRadioButton>(window.dialog, kAbnormalRadio), Qt::LeftButton);
+    const auto& muscles = window.dialog.Table().columns.at(0).values;
+    for (std::size_t m = 0; m < muscles.size(); ++m) {
+        const QString muscle = QString::fromStdString(muscles[m]);
+        const QPoint centre = LabelCentre(window.dialog, muscle);
+        const QPoint inDialog = frame->mapTo(&window.dialog, centre);
+        scroller->ensureVisible(inDialog.x(), inDialog.y());
+        QVERIFY2(scroller->viewport()->rect().contains(frame->mapTo(scroller->viewport(), centre)),
+            qPrintable(muscle));
+        DoubleClickFrame(window.dialog, centre);
+        const QStringList entries = Entries(*Control<QListWidget>(window.dialog, kAbnormalList));
+        QCOMPARE(entries.size(), static_cast<int>(m) + 1);
+        QCOMPARE(entries.last(), muscle);
+    }
+}
+
+// Called up from the keyboard on a screen that had no room for the panels, the study panel
+// shows beside the dialog and the window stays on the screen; the dialog scrolls instead.
+void SmallScreenTest::studyPanelOpensWithinTheScreen()
+{
+    LoadedWindow window;
+    QVERIFY(window.dialog.LoadKnowledgeBaseFile(TAVREL_KB_DIR "/brachial-plexus.txt"));
+    window.dialog.findChild<QAction*>("sensoryAction")->trigger();
+    QVERIFY(window.window.StudyDock().isVisible());
+    QVERIFY(window.window.StudyDock().isAncestorOf(QApplication::focusWidget()));
+    // The window goes back within the screen once the panel has shown.
+    const QRect available = window.window.screen()->availableGeometry();
+    QTRY_VERIFY2(available.contains(window.window.frameGeometry()),
+        qPrintable(QStringLiteral("%1 x %2 on %3 x %4")
+                       .arg(window.window.frameGeometry().width())
+                       .arg(window.window.frameGeometry().height())
+                       .arg(available.width())
+                       .arg(available.height())));
+    QVERIFY(!window.window.StudyDock().geometry().intersects(
+        GeometryIn(*window.window.findChild<DialogScroller*>("dialogScroller"), window.window)));
+    // Laid out again once the panel's column has its width.
+    QTRY_VERIFY(window.dialog.width() >= window.dialog.minimumSizeHint().width());
+    QTRY_VERIFY(window.dialog.height() >= window.dialog.minimumSizeHint().height());
+    // Wide enough to read, as the evidence panel would be.
+    QTRY_VERIFY(window.window.StudyDock().width()
+        >= window.window.EvidenceDock().minimumSizeHint().width());
 }
 
 QTEST_MAIN(SmallScreenTest)

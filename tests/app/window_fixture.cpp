@@ -65,6 +65,11 @@ QString ResultText(const MainDialog& dialog, int id)
     return Control<QLabel>(dialog, id)->text();
 }
 
+QRect GeometryIn(const QWidget& widget, const QWidget& window)
+{
+    return {widget.mapTo(&window, QPoint(0, 0)), widget.size()};
+}
+
 LoadedDialog::LoadedDialog()
 {
     dialog.show();

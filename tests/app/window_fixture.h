@@ -39,6 +39,9 @@ void Click(MainDialog& dialog, int id);
 /// The text of the result text with identifier `id`.
 QString ResultText(const MainDialog& dialog, int id);
 
+/// Where `widget` stands in `window`, in the window's coordinates.
+QRect GeometryIn(const QWidget& widget, const QWidget& window);
+
 /// A shown dialog with the example knowledge base loaded.
 struct LoadedDialog {
     MainDialog dialog;

@@ -393,7 +393,7 @@ void WorkbenchTest::legendNamesTheMarks()
     LoadedDialog window;
     auto* legend = window.dialog.Evidence()->findChild<QLabel*>("overlayLegend");
     QVERIFY(legend);
-    for (const char* mark : {"N frame", "A frame", "outline", "cut"})
+    for (const char* mark : {"N frame", "A frame", "outline", "cut", "4+", "NG", "CR", "R--", "R0"})
         QVERIFY2(legend->text().contains(mark), mark);
     // Each in the colour it is drawn in.
     QVERIFY(legend->text().contains("#c80000"));

@@ -269,5 +269,76 @@ TEST(PaintFindingsOverlay, CutsTheRowAtTheLesionLevel)
     EXPECT_TRUE(std::ranges::any_of(filled, [&](const Area& area) { return Contains(area, cut); }));
 }
 
+struct GradeTextCase {
+    const char* name;
+    NeedleGrades grades;
+    std::string text;
+};
+
+class GradeText : public ::testing::TestWithParam<GradeTextCase> { };
+
+TEST_P(GradeText, WritesEachGradeShortInOrder)
+{
+    EXPECT_EQ(GradeBadgeText(GetParam().grades), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Grades, GradeText,
+    ::testing::Values(GradeTextCase{"None", {}, ""},
+        GradeTextCase{"NoFibrillations", {0, std::nullopt, std::nullopt}, "0"},
+        GradeTextCase{"FibrillationsThreePlus", {3, std::nullopt, std::nullopt}, "3+"},
+        GradeTextCase{"NormalUnitsAndRecruitmentUnwritten",
+            {std::nullopt, MotorUnitPotentials::normal, Recruitment::normal}, ""},
+        GradeTextCase{"Acute", {4, MotorUnitPotentials::normal, Recruitment::reduced}, "4+ R-"},
+        GradeTextCase{"Chronic",
+            {0, MotorUnitPotentials::chronicReinnervation, Recruitment::discrete}, "0 CR R--"},
+        GradeTextCase{"NeurogenicWithoutRecruitment",
+            {std::nullopt, MotorUnitPotentials::neurogenic, Recruitment::none}, "NG R0"}),
+    CaseName<GradeTextCase>);
+
+TEST(MuscleMark, WritesTheGradesBesideTheLetterClearOfLabels)
+{
+    FindingsOverlay overlay{{}, {"ALPHA"}, {}, {}};
+    overlay.graded = {{"alpha", {3, std::nullopt, std::nullopt}}};
+    Primitives painted = Overlay(SmallDiagram(), overlay);
+    EXPECT_EQ(Texts(painted), (std::vector<std::string>{"A", "3+"}));
+    for (const Area& filled : FilledAreas(painted)) {
+        EXPECT_FALSE(Overlaps(filled, alphaLabel)) << "the badge covers the muscle's label";
+        EXPECT_FALSE(Overlaps(filled, betaLabel)) << "the badge covers the next muscle's label";
+    }
+}
+
+TEST(MuscleMark, GradesOfAnUnlistedOrUngradedMuscleChangeNothing)
+{
+    const FindingsOverlay plain{{"ALPHA"}, {}, {}, {}};
+    FindingsOverlay graded = plain;
+    graded.graded = {{"ALPHA", {}}, {"BETA", {2, std::nullopt, std::nullopt}},
+        {"NO SUCH", {1, std::nullopt, std::nullopt}}};
+    EXPECT_EQ(Overlay(SmallDiagram(), graded), Overlay(SmallDiagram(), plain));
+}
+
+TEST(PaintFindingsOverlay, CutBreaksWhereItWouldCrossWrittenGrades)
+{
+    PlexusDiagram diagram = SmallDiagram();
+    LesionLevel level{"N", "ALPHA", "BETA"};
+    FindingsOverlay overlay{{}, {"BETA"}, {}, {level}};
+    overlay.graded
+        = {{"BETA", {4, MotorUnitPotentials::chronicReinnervation, Recruitment::discrete}}};
+    Primitives painted = Overlay(diagram, overlay);
+    const auto written = std::ranges::find_if(painted, [](const Primitive& primitive) {
+        const auto* text = std::get_if<DrawnText>(&primitive);
+        return text && text->text == "4+ CR R--";
+    });
+    ASSERT_NE(written, painted.end());
+    const Area grades = std::get<DrawnText>(*written).rectangle;
+    std::optional<LesionLevelMark> mark = LocateLesionLevel(diagram, level);
+    ASSERT_TRUE(mark);
+    ASSERT_TRUE(mark->x - 2 < grades.right && grades.left < mark->x)
+        << "the grades must lie across the cut";
+    std::vector<Area> cut = FilledIn(painted, lesionLevelColour);
+    EXPECT_FALSE(cut.empty());
+    for (const Area& piece : cut)
+        EXPECT_FALSE(Overlaps(piece, grades));
+}
+
 } // namespace
 } // namespace tavrel

@@ -59,6 +59,9 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     dialog_->Study()->disconnect(dialog_);
+    // Closing hides the docks, which would call back into this half-destroyed window.
+    for (QDockWidget* dock : {evidenceDock_, studyDock_})
+        dock->toggleViewAction()->disconnect(scroller_);
 }
 
 void MainWindow::CreateEvidenceDock()

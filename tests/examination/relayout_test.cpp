@@ -5,6 +5,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 
 namespace tavrel {
 namespace {
@@ -13,10 +14,16 @@ constexpr FrameRect largeFrame{0, 0, 1600, 900};
 constexpr FrameRect narrowFrame{0, 0, 394, 140};
 constexpr FrameRect loadFrame{0, 0, 1000, 480};
 
+// Each test runs in a process of its own, all of which write this file as they start: each
+// writes its own copy and renames it over the file, so that no process reads a file half
+// rewritten by another.
 std::string GeneratedKnowledgeBase()
 {
     const auto path = std::filesystem::path(::testing::TempDir()) / "generated_relayout.txt";
-    std::ofstream(path, std::ios::binary) << testing::GenerateKnowledgeBase({.muscles = 60});
+    auto written = path;
+    written += "." + std::to_string(::getpid());
+    std::ofstream(written, std::ios::binary) << testing::GenerateKnowledgeBase({.muscles = 60});
+    std::filesystem::rename(written, path);
     return path.string();
 }
 

@@ -21,7 +21,7 @@ std::string GeneratedKnowledgeBase()
 {
     const auto path = std::filesystem::path(::testing::TempDir()) / "generated_relayout.txt";
     auto written = path;
-    written += "." + std::to_string(::getpid());
+    written += std::to_string(::getpid());
     std::ofstream(written, std::ios::binary) << testing::GenerateKnowledgeBase({.muscles = 60});
     std::filesystem::rename(written, path);
     return path.string();

@@ -2,25 +2,14 @@
 // explanation, the same examination files both ways, the same picture, and no request leaving
 // the page. Run by web/tests/run (TAVREL_CLI names the native tavrel-cli).
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { doubleClickMuscles, launch, listed, openPage, pageUrl } from "./browser.mjs";
+import { assertNoRequestLeft, doubleClickMuscles, launch, listed, openPage } from "./browser.mjs";
+import { armKb as kb, findingArgs, runCli } from "./cli.mjs";
 
-const cli = resolve(process.env.TAVREL_CLI ?? "build/release/cli/tavrel-cli");
-const kb = resolve(process.env.TAVREL_KB ?? "kb/brachial-plexus.txt");
 const scratch = mkdtempSync(join(tmpdir(), "tavrel-page-"));
-
-function runCli(...args) {
-  return execFileSync(cli, args, { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
-}
-
-function findingArgs({ normal, abnormal }) {
-  return [...(normal.length ? ["--normal", ...normal] : []),
-    ...(abnormal.length ? ["--abnormal", ...abnormal] : [])];
-}
 
 // Textbook patterns of the standard knowledge base: roots, trunks, cords and nerves at their
 // levels, with the controls an electromyographer samples (tests/kb/explain_patterns_test.cpp and
@@ -57,11 +46,6 @@ async function examine(pattern, options) {
   await doubleClickMuscles(opened.page, "normal", pattern.normal);
   await doubleClickMuscles(opened.page, "abnormal", pattern.abnormal);
   return opened;
-}
-
-function assertNoRequestLeft({ requests, problems }) {
-  assert.deepEqual(requests, [pageUrl], "the page asked for nothing but itself");
-  assert.deepEqual(problems, [], "no script error and no refused resource");
 }
 
 describe("Diagnosis in the page says what tavrel-cli says", () => {

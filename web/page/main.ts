@@ -303,9 +303,10 @@ async function start(): Promise<void> {
   // The limb named in the address (tavrel.html#lower), as `tavrel --limb lower`; else the first.
   const asked = location.hash.slice(1);
   if (!page.loadLimb(asked)) page.loadLimb(document.querySelector<HTMLElement>("script.tavrel-kb")!.dataset.limb!);
-  // For the tests and the figures: when the first diagram was drawn, and the engine itself.
+  // For the tests and the figures: when the first diagram was drawn (after the script started,
+  // and after the page's navigation started), and the engine itself.
   (window as unknown as { tavrel: object }).tavrel = {
-    engine, drawnAfterMs: performance.now() - started,
+    engine, drawnAfterMs: performance.now() - started, drawnAtMs: performance.now(),
   };
   document.body.dataset.ready = "true";
 }

@@ -2,11 +2,13 @@
 // explanation, the same examination files both ways, the same picture, and no request leaving
 // the page. Run by web/tests/run (TAVREL_CLI names the native tavrel-cli).
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { assertNoRequestLeft, doubleClickMuscles, launch, listed, openPage } from "./browser.mjs";
+import {
+  assertNoRequestLeft, doubleClickMuscles, launch, listed, openPage, pagePath,
+} from "./browser.mjs";
 import { armKb as kb, findingArgs, runCli } from "./cli.mjs";
 
 const scratch = mkdtempSync(join(tmpdir(), "tavrel-page-"));
@@ -47,6 +49,16 @@ async function examine(pattern, options) {
   await doubleClickMuscles(opened.page, "abnormal", pattern.abnormal);
   return opened;
 }
+
+test("the page is one file of at most 2 MB with both limbs' knowledge bases byte for byte", () => {
+  assert.ok(statSync(pagePath).size <= 2_000_000, `${statSync(pagePath).size} bytes`);
+  const page = readFileSync(pagePath, "utf8");
+  for (const [limb, file] of [["upper", "brachial-plexus.txt"], ["lower", "lumbosacral-plexus.txt"]]) {
+    const embedded = page.match(new RegExp(`data-limb="${limb}" data-file-name="${file}">([^<]*)<`));
+    assert.ok(embedded, `${file} is embedded for the ${limb} limb`);
+    assert.deepEqual(Buffer.from(embedded[1], "base64"), readFileSync(resolve("kb", file)));
+  }
+});
 
 describe("Diagnosis in the page says what tavrel-cli says", () => {
   for (const pattern of patterns) {

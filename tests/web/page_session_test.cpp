@@ -228,9 +228,15 @@ INSTANTIATE_TEST_SUITE_P(Requests, StudyRefused,
             R"(/sensory/0/result is the text "low"; expected one of the texts "normal", )"
             R"("reduced", "absent" or "notDone")"},
         StudyRefusal{"no calendar date", &PageSession::SetDetails,
-            R"({"examination": {"date": "2027-02-30"}})",
-            R"(/examination/date is the text "2027-02-30"; expected a calendar date written )"
-            "YYYY-MM-DD"}),
+            R"({"examination": {"patientName": "Ada", "date": "2027-02-30"}})",
+            "the date of examination is not a calendar date written YYYY-MM-DD"},
+        StudyRefusal{"onset out of range", &PageSession::SetDetails,
+            R"({"examination": {"onsetDays": 99999}})",
+            "the days since onset are not a whole number from 0 to 36525"},
+        StudyRefusal{"side not a side", &PageSession::SetDetails,
+            R"({"examination": {"side": "up"}})",
+            R"(/examination/side is the text "up"; expected one of the texts "left", "right" or )"
+            R"("both")"}),
     [](const testing::TestParamInfo<StudyRefusal>& refusal) {
         std::string name = refusal.param.name;
         std::ranges::replace(name, ' ', '_');

@@ -408,10 +408,24 @@ std::string PageSession::ClearSensory(std::string_view request)
 std::string PageSession::SetDetails(std::string_view request)
 {
     const Json parsed = ParseRequest(request);
-    if (!parsed.contains("examination"))
+    const auto given = parsed.find("examination");
+    if (given == parsed.end() || !given->is_object())
         return Refusal("setDetails takes the examination's details");
+    // A typed date and a whole number of days reach the model as typed, so that a date off the
+    // calendar or an onset out of range is refused in the model's words, as in the window.
+    Json typed = *given;
     ExaminationDetails details;
-    if (auto fault = examination_json::ReadDetails(parsed, details))
+    if (const auto date = TextMember(typed, "date")) {
+        details.examinationDate = *date;
+        typed.erase("date");
+    }
+    if (const auto onset = typed.find("onsetDays");
+        onset != typed.end() && onset->is_number_integer()) {
+        details.onsetDays = static_cast<int>(std::clamp<std::int64_t>(
+            onset->get<std::int64_t>(), -1, std::int64_t{maxOnsetDays} + 1));
+        typed.erase("onsetDays");
+    }
+    if (auto fault = examination_json::ReadDetails(Json{{"examination", typed}}, details))
         return Refusal(*fault);
     if (auto why = model_.SetDetails(std::move(details)))
         return Refusal(*why);

@@ -114,7 +114,32 @@ describe("The study panel", () => {
     assert.equal(await page.textContent("#status-text"),
       'The amplitude of ULNAR DIGIT 5 must be a number of microvolts, 0 or more; "14.5x" is not one.');
     assert.deepEqual((await state(page)).sensory, study.sensory);
+    // A date off the calendar is refused in the model's words, as in the window.
+    await page.fill("#examination-date-field", "");
+    await typeInto(page, "Date of examination", "2027-02-30");
+    assert.equal(await page.textContent("#status-text"),
+      "the date of examination is not a calendar date written YYYY-MM-DD");
+    assert.deepEqual((await state(page)).details, study.details);
     assertNoRequestLeft(opened);
+    await opened.context.close();
+  });
+
+  test("the panel's parts and controls carry the window's accessible names", async () => {
+    const opened = await openPage(browser);
+    const { page } = opened;
+    const named = [
+      ["region", "Study"], ["group", "Grades"], ["group", "Sensory responses"],
+      ["group", "Examination details"], ["combobox", "Fibrillations and positive sharp waves"],
+      ["combobox", "Motor unit potentials"], ["combobox", "Recruitment"],
+      ["combobox", "MEDIAN DIGIT 1 result"], ["textbox", "MEDIAN DIGIT 1 amplitude in microvolts"],
+      ["textbox", "Patient name"], ["textbox", "Patient identifier"], ["combobox", "Side examined"],
+      ["textbox", "Examiner"], ["textbox", "Date of examination"], ["textbox", "Days since onset"],
+      ["textbox", "Clinical question"], ["textbox", "Comment"], ["combobox", "Limb"],
+    ];
+    for (const [role, name] of named)
+      assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} ${name}`);
+    // Without a listed muscle chosen there is nothing to grade.
+    assert.ok(await page.getByRole("combobox", { name: "Recruitment", exact: true }).isDisabled());
     await opened.context.close();
   });
 

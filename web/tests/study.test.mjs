@@ -60,6 +60,8 @@ async function enterStudy(page) {
   await chooseWithKeys(page, 2); // reduced
 
   await page.keyboard.press("Control+j");
+  assert.equal(await page.evaluate(() => document.activeElement.getAttribute("aria-label")),
+    "LATERAL ANTEBRACHIAL CUTANEOUS result");
   for (const response of ["ULNAR DIGIT 5", "MEDIAL ANTEBRACHIAL CUTANEOUS"]) {
     await page.getByRole("combobox", { name: `${response} result` }).focus();
     await chooseWithKeys(page, 1); // normal

@@ -138,7 +138,8 @@ class Page {
     kb.title = state.description;
     const limb = document.querySelector<HTMLElement>(
       `script.tavrel-kb[data-file-name="${CSS.escape(state.fileName)}"]`)?.dataset.limb;
-    if (limb) element<HTMLSelectElement>("limb").value = limb;
+    // A file loaded from the disk is neither limb's, so that either can be chosen again.
+    element<HTMLSelectElement>("limb").value = limb ?? "";
     const warnings = element<HTMLButtonElement>("load-warnings");
     warnings.hidden = state.warnings.length === 0;
     warnings.textContent = `${state.warnings.length} warning${state.warnings.length === 1 ? "" : "s"}`;

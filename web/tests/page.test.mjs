@@ -190,6 +190,10 @@ describe("The lists", () => {
     const labels = await page.evaluate(() => JSON.parse(window.tavrel.engine.callText("labels")).labels);
     assert.deepEqual(labels.map((label) => label.name), ["DELTOID", "BICEPS", "BRACHIALIS", "TRICEPS"]);
     assert.deepEqual(await listed(page, "normal"), ["BICEPS"]);
+    // Neither limb is chosen now, so that the upper limb's file can be chosen again.
+    assert.equal(await page.inputValue("#limb"), "");
+    await page.selectOption("#limb", "upper");
+    await page.waitForFunction(() => document.getElementById("kb-name").textContent === "brachial-plexus.txt");
     await opened.context.close();
   });
 });

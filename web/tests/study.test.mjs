@@ -210,7 +210,7 @@ describe("The lower limb", () => {
   test("the limb's choice draws the lumbosacral diagram, and foot drop diagnoses as in tavrel-cli", async () => {
     const opened = await openPage(browser);
     const { page } = opened;
-    assert.deepEqual(await page.$$eval("#limb option", (options) => options.map((option) => option.value)),
+    assert.deepEqual(await page.$$eval("#limb option:enabled", (options) => options.map((option) => option.value)),
       ["upper", "lower"]);
     await page.selectOption("#limb", "lower");
     await page.waitForFunction(() => document.getElementById("kb-name").textContent === "lumbosacral-plexus.txt");

@@ -1,6 +1,8 @@
+#include "render/findings_overlay.h"
 #include "report/base64.h"
 #include "web/module/page_session.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -21,6 +23,7 @@ std::string FileBytes(const std::string& path)
 }
 
 const std::string exampleKb = TAVREL_KB_DIR "/example.txt";
+const std::string armKb = TAVREL_KB_DIR "/brachial-plexus.txt";
 
 Json Answer(const std::string& text)
 {
@@ -132,6 +135,138 @@ TEST(PageSession, SavedFindingsOpenAgain)
         opened.OpenFindings(Json{{"bytes", Base64(text)}, {"fileName", "radial.json"}}.dump()));
     EXPECT_EQ(answer["warning"], "");
     EXPECT_EQ(answer["state"]["abnormal"], Json::array({"BRACHIALIS", "TRICEPS"}));
+}
+
+// The standard arm file, with its sensory section, and FIRST DORSAL INTEROSSEOUS abnormal.
+PageSession StudySession()
+{
+    PageSession session;
+    session.Load(LoadRequest(FileBytes(armKb), "brachial-plexus.txt"));
+    session.Add(R"({"list": "abnormal", "muscle": "FIRST DORSAL INTEROSSEOUS"})");
+    return session;
+}
+
+TEST(PageSession, GradesAListedEntryInOneUndoStepAndBadgesItOnTheDiagram)
+{
+    PageSession session = StudySession();
+    const Json state = Answer(session.SetGrades(
+        R"({"list": "abnormal", "index": 0,
+            "grades": {"fibrillations": 2, "motorUnits": "neurogenic", "recruitment": "reduced"}})"));
+    EXPECT_EQ(state["grades"]["abnormal"],
+        Json::parse(
+            R"([{"fibrillations": 2, "motorUnits": "neurogenic", "recruitment": "reduced"}])"));
+    const NeedleGrades grades{2, MotorUnitPotentials::neurogenic, Recruitment::reduced};
+    // The badge's text as an SVG text element holds it.
+    std::string badge = GradeBadgeText(grades);
+    badge.insert(badge.begin(), '>');
+    badge.push_back('<');
+    EXPECT_NE(session.Picture(R"({"overlay": true})").find(badge), std::string::npos);
+    EXPECT_EQ(session.Picture(R"({"overlay": false})").find(badge), std::string::npos);
+    EXPECT_EQ(Answer(session.Undo("{}"))["grades"]["abnormal"], Json::parse("[{}]"));
+    EXPECT_EQ(session.Picture(R"({"overlay": true})").find(badge), std::string::npos);
+}
+
+TEST(PageSession, ListsTheKnowledgeBasesSensoryResponsesAndRecordsThem)
+{
+    PageSession session = StudySession();
+    const Json rows = Answer(session.State("{}"))["sensory"];
+    ExaminationModel model;
+    ASSERT_FALSE(model.Load(armKb, normalPictureFrame));
+    ASSERT_EQ(rows.size(), model.Table().sensoryResponses.size());
+    EXPECT_EQ(rows[0]["response"], model.Table().sensoryResponses[0].name);
+    EXPECT_FALSE(rows[0].contains("result"));
+
+    const Json recorded = Answer(session.SetSensory(
+        R"({"response": "ulnar digit 5", "result": "reduced", "amplitudeMicrovolts": 4.5})"));
+    const auto row = std::ranges::find(recorded["sensory"], "ULNAR DIGIT 5",
+        [](const Json& entry) { return entry["response"].get<std::string>(); });
+    ASSERT_NE(row, recorded["sensory"].end());
+    EXPECT_EQ((*row)["result"], "reduced");
+    EXPECT_EQ((*row)["amplitudeMicrovolts"], 4.5);
+    EXPECT_TRUE(recorded["canUndo"]);
+    const Json cleared = Answer(session.ClearSensory(R"({"response": "ULNAR DIGIT 5"})"));
+    EXPECT_EQ(cleared["sensory"], rows);
+    EXPECT_EQ(Answer(session.Undo("{}"))["sensory"], recorded["sensory"]);
+}
+
+// Each refusal names what is wrong and leaves the examination exactly as it was.
+struct StudyRefusal {
+    const char* name;
+    std::string (PageSession::*operation)(std::string_view);
+    const char* request;
+    const char* error;
+};
+
+void PrintTo(const StudyRefusal& refusal, std::ostream* out)
+{
+    *out << refusal.name;
+}
+
+class StudyRefused : public testing::TestWithParam<StudyRefusal> { };
+
+TEST_P(StudyRefused, NamesWhatIsWrongAndChangesNothing)
+{
+    PageSession session = StudySession();
+    const std::string before = session.State("{}");
+    const Json refused = Answer((session.*GetParam().operation)(GetParam().request));
+    EXPECT_EQ(refused["error"], GetParam().error);
+    EXPECT_EQ(session.State("{}"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, StudyRefused,
+    testing::Values(StudyRefusal{"fibrillations out of range", &PageSession::SetGrades,
+                        R"({"list": "abnormal", "index": 0, "grades": {"fibrillations": 5}})",
+                        "/grades/fibrillations is 5; expected a grade from 0 to 4"},
+        StudyRefusal{"no such entry", &PageSession::SetGrades,
+            R"({"list": "normal", "index": 0, "grades": {}})", "the list has no entry 0"},
+        StudyRefusal{"negative amplitude", &PageSession::SetSensory,
+            R"({"response": "SUPERFICIAL RADIAL", "result": "normal", "amplitudeMicrovolts": -1})",
+            "/sensory/0/amplitudeMicrovolts is -1; expected an amplitude in microvolts, a number "
+            "not below 0"},
+        StudyRefusal{"unknown result", &PageSession::SetSensory,
+            R"({"response": "SUPERFICIAL RADIAL", "result": "low"})",
+            R"(/sensory/0/result is the text "low"; expected one of the texts "normal", )"
+            R"("reduced", "absent" or "notDone")"},
+        StudyRefusal{"no calendar date", &PageSession::SetDetails,
+            R"({"examination": {"patientName": "Ada", "date": "2027-02-30"}})",
+            "the date of examination is not a calendar date written YYYY-MM-DD"},
+        StudyRefusal{"onset out of range", &PageSession::SetDetails,
+            R"({"examination": {"onsetDays": 99999}})",
+            "the days since onset are not a whole number from 0 to 36525"},
+        StudyRefusal{"side not a side", &PageSession::SetDetails,
+            R"({"examination": {"side": "up"}})",
+            R"(/examination/side is the text "up"; expected one of the texts "left", "right" or )"
+            R"("both")"}),
+    [](const testing::TestParamInfo<StudyRefusal>& refusal) {
+        std::string name = refusal.param.name;
+        std::ranges::replace(name, ' ', '_');
+        return name;
+    });
+
+TEST(PageSession, SavesTheWholeStudyAsVersionTwoAndOpensItAgain)
+{
+    PageSession saved = StudySession();
+    saved.SetGrades(R"({"list": "abnormal", "index": 0, "grades": {"fibrillations": 3}})");
+    saved.SetSensory(R"({"response": "MEDIAN DIGIT 2", "result": "normal"})");
+    const Json details = Answer(saved.SetDetails(
+        R"({"examination": {"patientName": "Ada Example", "side": "right", "date": "2027-01-04",
+            "onsetDays": 21, "clinicalQuestion": "Weak hand"}})"))["details"];
+    EXPECT_EQ(details,
+        Json::parse(R"({"patientName": "Ada Example", "side": "right", "date": "2027-01-04",
+            "onsetDays": 21, "clinicalQuestion": "Weak hand"})"));
+    const std::string text = Answer(saved.SaveFindings("{}"))["text"];
+    EXPECT_EQ(Answer(text)["version"], 2);
+
+    PageSession opened = StudySession();
+    opened.Clear("{}");
+    const Json answer = Answer(
+        opened.OpenFindings(Json{{"bytes", Base64(text)}, {"fileName", "study.json"}}.dump()));
+    EXPECT_EQ(answer["warning"], "");
+    Json expected = Answer(saved.State("{}"));
+    Json got = answer["state"];
+    for (Json* state : {&expected, &got})
+        state->erase("canUndo"); // the opened file is one step; the saved study took four
+    EXPECT_EQ(got, expected);
 }
 
 } // namespace

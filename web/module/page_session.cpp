@@ -11,6 +11,7 @@
 #include "render/picking.h"
 #include "render/svg_canvas.h"
 #include "report/base64.h"
+#include "report/examination_file_parts.h"
 #include "report/report_text.h"
 
 #include <algorithm>
@@ -182,6 +183,52 @@ std::optional<WalkDirection> DirectionOf(const std::optional<std::string>& name)
     return std::nullopt;
 }
 
+// The model's overlay with the listed muscles' grades, which the badges write out, added as the
+// window adds them; once the model's overlay carries the grades itself, this goes.
+FindingsOverlay OverlayWithGrades(const ExaminationModel& model)
+{
+    FindingsOverlay overlay = model.Overlay();
+    const Findings& findings = model.CurrentFindings();
+    for (const auto* list : {&findings.normal, &findings.abnormal}) {
+        for (const NeedleFinding& finding : *list) {
+            if (!finding.grades.IsEmpty())
+                overlay.graded.push_back({finding.muscle, finding.grades});
+        }
+    }
+    return overlay;
+}
+
+// Each entry's grades, in the list's order, written as the examination file writes them.
+Json GradesOf(const std::vector<NeedleFinding>& list)
+{
+    Json grades = Json::array();
+    for (const NeedleFinding& finding : list)
+        grades.push_back(examination_json::GradesJson(finding.grades));
+    return grades;
+}
+
+// One row per sensory response of the knowledge base, shown by its label, then one per recorded
+// response it lacks, each with what is recorded of it, as the window's study panel lists them.
+Json SensoryRowsOf(const ExaminationModel& model)
+{
+    const std::vector<SensoryFinding>& recorded = model.CurrentFindings().sensory;
+    Json rows = Json::array();
+    const auto addRow = [&](const std::string& response, const std::string& label) {
+        Json row{{"response", response}, {"label", label.empty() ? response : label}};
+        if (const auto entry = SensoryEntryOf(recorded, response)) {
+            const Json written = examination_json::SensoryJson({recorded[*entry]}).front();
+            for (const auto& [key, value] : written.items())
+                row[key] = value;
+        }
+        rows.push_back(std::move(row));
+    };
+    for (const SensoryResponse& response : model.Table().sensoryResponses)
+        addRow(response.name, response.label);
+    for (const std::string& response : model.RecordedResponsesTheTableLacks())
+        addRow(response, response);
+    return rows;
+}
+
 std::string SvgOf(const PlexusDiagram& diagram, const FindingsOverlay& overlay)
 {
     SvgCanvas canvas(diagram.frameRect.Width(), diagram.frameRect.Height());
@@ -189,7 +236,7 @@ std::string SvgOf(const PlexusDiagram& diagram, const FindingsOverlay& overlay)
     return canvas.Document();
 }
 
-// The lists, undo, the results and the evidence, as the page shows them.
+// The findings, undo, the results and the evidence, as the page shows them.
 Json StateOf(const ExaminationModel& model)
 {
     const Findings& findings = model.CurrentFindings();
@@ -203,7 +250,11 @@ Json StateOf(const ExaminationModel& model)
             {{"width", model.Diagram().frameRect.Width()},
                 {"height", model.Diagram().frameRect.Height()}}},
         {"normal", MuscleNames(findings.normal)}, {"abnormal", MuscleNames(findings.abnormal)},
-        {"canUndo", model.CanUndo()}, {"canRedo", model.CanRedo()}};
+        {"grades",
+            {{"normal", GradesOf(findings.normal)}, {"abnormal", GradesOf(findings.abnormal)}}},
+        {"sensory", SensoryRowsOf(model)},
+        {"details", examination_json::DetailsJson(findings.details)}, {"canUndo", model.CanUndo()},
+        {"canRedo", model.CanRedo()}};
     state["results"] = results ? Json{{"impressionText", results->impressionText},
                            {"othersText", results->othersText}, {"outOfDate", results->outOfDate}}
                                : Json(nullptr);
@@ -247,7 +298,7 @@ std::string PageSession::SetFrame(std::string_view request)
 std::string PageSession::Picture(std::string_view request)
 {
     const bool overlay = FlagMember(ParseRequest(request), "overlay");
-    return SvgOf(model_.Diagram(), overlay ? model_.Overlay() : FindingsOverlay{});
+    return SvgOf(model_.Diagram(), overlay ? OverlayWithGrades(model_) : FindingsOverlay{});
 }
 
 std::string PageSession::Labels(std::string_view) const
@@ -316,6 +367,71 @@ std::string PageSession::Remove(std::string_view request)
     return State({});
 }
 
+std::string PageSession::SetGrades(std::string_view request)
+{
+    const Json parsed = ParseRequest(request);
+    const auto list = ListMember(parsed);
+    const auto index = NumberMember(parsed, "index");
+    const auto given = parsed.find("grades");
+    if (!list || !index || *index < 0 || given == parsed.end())
+        return Refusal("setGrades takes the list, the entry's index and the grades");
+    NeedleGrades grades;
+    if (auto fault
+        = examination_json::ReadGrades(*given, examination_json::JsonPath() / "grades", grades))
+        return Refusal(*fault);
+    if (!model_.SetGrades(*list, static_cast<std::size_t>(*index), grades))
+        return Refusal("the list has no entry " + std::to_string(*index));
+    return State({});
+}
+
+std::string PageSession::SetSensory(std::string_view request)
+{
+    // Read as the one entry of an examination file's sensory array, by the file's own reader.
+    const Json document{{"sensory", Json::array({ParseRequest(request)})}};
+    std::vector<SensoryFinding> read;
+    if (auto fault = examination_json::ReadSensory(document, read))
+        return Refusal(*fault);
+    if (!model_.SetSensory(read.front()))
+        return Refusal(read.front().response + " cannot be recorded so");
+    return State({});
+}
+
+std::string PageSession::ClearSensory(std::string_view request)
+{
+    const auto response = TextMember(ParseRequest(request), "response");
+    if (!response)
+        return Refusal("clearSensory takes the response");
+    model_.ClearSensory(*response);
+    return State({});
+}
+
+std::string PageSession::SetDetails(std::string_view request)
+{
+    const Json parsed = ParseRequest(request);
+    const auto given = parsed.find("examination");
+    if (given == parsed.end() || !given->is_object())
+        return Refusal("setDetails takes the examination's details");
+    // A typed date and a whole number of days reach the model as typed, so that a date off the
+    // calendar or an onset out of range is refused in the model's words, as in the window.
+    Json typed = *given;
+    ExaminationDetails details;
+    if (const auto date = TextMember(typed, "date")) {
+        details.examinationDate = *date;
+        typed.erase("date");
+    }
+    if (const auto onset = typed.find("onsetDays");
+        onset != typed.end() && onset->is_number_integer()) {
+        details.onsetDays = static_cast<int>(std::clamp<std::int64_t>(
+            onset->get<std::int64_t>(), -1, std::int64_t{maxOnsetDays} + 1));
+        typed.erase("onsetDays");
+    }
+    if (auto fault = examination_json::ReadDetails(Json{{"examination", typed}}, details))
+        return Refusal(*fault);
+    if (auto why = model_.SetDetails(std::move(details)))
+        return Refusal(*why);
+    return State({});
+}
+
 std::string PageSession::Clear(std::string_view)
 {
     model_.Clear();
@@ -371,7 +487,8 @@ std::string PageSession::Report(std::string_view request)
     PlexusDiagram designed = model_.Diagram();
     RelayOutDiagram(designed, normalPictureFrame);
     const bool overlay = FlagMember(parsed, "overlay");
-    const std::string svg = SvgOf(designed, overlay ? model_.Overlay() : FindingsOverlay{});
+    const std::string svg
+        = SvgOf(designed, overlay ? OverlayWithGrades(model_) : FindingsOverlay{});
     const ReportContent content = model_.BuildReport(*date);
     return HtmlReport(content, "data:image/svg+xml;base64," + Base64(svg));
 }

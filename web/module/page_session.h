@@ -35,6 +35,17 @@ public:
     std::string Add(std::string_view request);
     /// {"list", "index"}: removes that entry.
     std::string Remove(std::string_view request);
+    /// {"list", "index", "grades"}: gives that entry the grades, written as the examination
+    /// file writes them (an empty object clears them); one undo step.
+    std::string SetGrades(std::string_view request);
+    /// {"response", "result", "amplitudeMicrovolts"?}: records a sensory response, its members
+    /// as an examination file's sensory entry; one undo step.
+    std::string SetSensory(std::string_view request);
+    /// {"response"}: forgets what was recorded of the response.
+    std::string ClearSensory(std::string_view request);
+    /// {"examination"}: replaces the examination's details, written as the examination file's
+    /// "examination" object; one undo step.
+    std::string SetDetails(std::string_view request);
     std::string Clear(std::string_view request);
     std::string Undo(std::string_view request);
     std::string Redo(std::string_view request);
@@ -51,7 +62,8 @@ public:
     std::string OpenFindings(std::string_view request);
     /// The examination file's text for the lists, as {"text"}.
     std::string SaveFindings(std::string_view request) const;
-    /// The lists, undo, the results and the evidence, as the page shows them.
+    /// The lists with their grades, the sensory responses, the details, undo, the results and
+    /// the evidence, as the page shows them.
     std::string State(std::string_view request) const;
 
 private:

@@ -14,6 +14,7 @@ interface Exports {
 
 export type Operation =
   | "load" | "set_frame" | "picture" | "labels" | "pick" | "walk" | "add" | "remove" | "clear"
+  | "set_grades" | "set_sensory" | "clear_sensory" | "set_details"
   | "undo" | "redo" | "diagnose" | "diagnosis_json" | "explain_json" | "report"
   | "open_findings" | "save_findings" | "state";
 

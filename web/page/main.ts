@@ -6,6 +6,7 @@ import { Engine } from "./engine";
 import { DiagramView } from "./diagram_view";
 import { bytesToBase64, base64ToBytes } from "./bytes";
 import { showEvidence } from "./evidence";
+import { StudyPanel, type GradedEntry } from "./study";
 import type { AddAnswer, FindingList, Refusal, State } from "./types";
 
 const element = <T extends HTMLElement>(id: string) => document.getElementById(id) as T;
@@ -13,12 +14,26 @@ const element = <T extends HTMLElement>(id: string) => document.getElementById(i
 class Page {
   private state!: State;
   private readonly diagram: DiagramView;
+  private readonly study: StudyPanel;
+  // The list whose selected entry the study panel grades: the one last chosen in.
+  private gradedList: FindingList | null = null;
 
   constructor(private readonly engine: Engine) {
     this.diagram = new DiagramView(engine, element("diagram"), element("tooltip"), {
       picked: (muscle) => this.addMuscle(muscle),
     });
+    this.study = new StudyPanel(engine, {
+      show: (state) => this.show(state), status: (text) => this.status(text),
+    });
     this.wire();
+  }
+
+  /// Loads the shipped knowledge base of `limb`, embedded in the page.
+  loadLimb(limb: string): boolean {
+    const kb = document.querySelector<HTMLElement>(`script.tavrel-kb[data-limb="${limb}"]`);
+    if (!kb) return false;
+    element<HTMLSelectElement>("limb").value = limb;
+    return this.loadText(base64ToBytes(kb.textContent!.trim()), kb.dataset.fileName!);
   }
 
   loadText(bytes: Uint8Array, fileName: string): boolean {
@@ -50,6 +65,20 @@ class Page {
       moved: `${muscle} moved from ${other} to ${answer.list}` }[answer.outcome];
     this.status(said);
     element<HTMLSelectElement>(`${answer.list}-list`).selectedIndex = answer.index;
+    this.gradedList = answer.list;
+    this.showGrades();
+  }
+
+  private gradedEntry(): GradedEntry | null {
+    if (!this.gradedList) return null;
+    const index = element<HTMLSelectElement>(`${this.gradedList}-list`).selectedIndex;
+    const muscle = this.state[this.gradedList][index];
+    return index >= 0 && muscle ? { list: this.gradedList, index, muscle } : null;
+  }
+
+  private showGrades(): void {
+    const entry = this.gradedEntry();
+    this.study.showGrades(entry, entry ? this.state.grades[entry.list][entry.index] : {});
   }
 
   private removeSelected(list: FindingList): void {
@@ -99,11 +128,18 @@ class Page {
         : "The further sites the findings leave open, from the last Diagnosis");
     }
     showEvidence(element("evidence"), state.evidence, (muscle) => this.diagram.markMuscle(muscle));
+    this.showGrades();
+    this.study.showSensory(state.sensory);
+    this.study.showDetails(state.details);
     element<HTMLButtonElement>("undo").disabled = !state.canUndo;
     element<HTMLButtonElement>("redo").disabled = !state.canRedo;
     const kb = element("kb-name");
     kb.textContent = state.fileName;
     kb.title = state.description;
+    const limb = document.querySelector<HTMLElement>(
+      `script.tavrel-kb[data-file-name="${CSS.escape(state.fileName)}"]`)?.dataset.limb;
+    // A file loaded from the disk is neither limb's, so that either can be chosen again.
+    element<HTMLSelectElement>("limb").value = limb ?? "";
     const warnings = element<HTMLButtonElement>("load-warnings");
     warnings.hidden = state.warnings.length === 0;
     warnings.textContent = `${state.warnings.length} warning${state.warnings.length === 1 ? "" : "s"}`;
@@ -119,7 +155,9 @@ class Page {
   }
 
   private hasFindings(): boolean {
-    return this.state.normal.length + this.state.abnormal.length > 0;
+    const { normal, abnormal, sensory, details } = this.state;
+    return normal.length + abnormal.length > 0 || sensory.some((row) => row.result) ||
+      Object.keys(details).length > 0;
   }
 
   private saveFindings(): void {
@@ -169,9 +207,12 @@ class Page {
     click("save-findings", () => this.saveFindings());
     click("report", () => this.showReport());
     click("load", () => element("load-file").click());
+    element<HTMLSelectElement>("limb").addEventListener("change",
+      (event) => this.loadLimb((event.target as HTMLSelectElement).value));
     click("open-findings", () => {
       if (this.hasFindings() && !confirm(`The finding lists hold ${this.state.normal.length} normal ` +
-          `and ${this.state.abnormal.length} abnormal muscles. Replace them with the opened findings?`))
+          `and ${this.state.abnormal.length} abnormal muscles, with the study's grades, sensory ` +
+          "responses and details. Replace them with the opened findings?"))
         return;
       element("open-findings-file").click();
     });
@@ -193,6 +234,10 @@ class Page {
       if (file) await this.openFindings(file);
     });
     for (const list of ["normal", "abnormal"] as const) {
+      element(`${list}-list`).addEventListener("change", () => {
+        this.gradedList = list;
+        this.showGrades();
+      });
       element(`${list}-list`).addEventListener("keydown", (event) => {
         if (event.key === "Delete") {
           event.preventDefault();
@@ -209,14 +254,25 @@ class Page {
   }
 
   // The window's shortcuts: Alt+letter for the buttons and radios (also as accesskeys), Ctrl+Z
-  // and Ctrl+Shift+Z for undo and redo, F6 to the diagram.
+  // and Ctrl+Shift+Z for undo and redo, F6 to the diagram, Ctrl+G, Ctrl+J and Ctrl+I to the
+  // study panel's grades, sensory responses and details.
   private shortcut(event: KeyboardEvent): void {
     if (event.key === "F6") {
       event.preventDefault();
       element("diagram").focus();
       return;
     }
-    if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "z") {
+    const study = { g: () => this.study.focusGrades(), j: () => this.study.focusSensory(),
+      i: () => this.study.focusDetails() }[event.key.toLowerCase()];
+    if ((event.ctrlKey || event.metaKey) && !event.shiftKey && !event.altKey && study) {
+      event.preventDefault();
+      study();
+      return;
+    }
+    // In a text field Ctrl+Z takes back the typing, as a field in the window does.
+    const typing = event.target instanceof HTMLInputElement && event.target.type !== "checkbox" &&
+      event.target.type !== "radio";
+    if ((event.ctrlKey || event.metaKey) && event.key.toLowerCase() === "z" && !typing) {
       event.preventDefault();
       this.operate(event.shiftKey ? "redo" : "undo");
       return;
@@ -245,11 +301,13 @@ async function start(): Promise<void> {
   const moduleBytes = base64ToBytes(element("tavrel-module").textContent!.trim());
   const engine = await Engine.start(moduleBytes);
   const page = new Page(engine);
-  const kb = element("tavrel-kb");
-  page.loadText(base64ToBytes(kb.textContent!.trim()), kb.dataset.fileName!);
-  // For the tests and the figures: when the first diagram was drawn, and the engine itself.
+  // The limb named in the address (tavrel.html#lower), as `tavrel --limb lower`; else the first.
+  const asked = location.hash.slice(1);
+  if (!page.loadLimb(asked)) page.loadLimb(document.querySelector<HTMLElement>("script.tavrel-kb")!.dataset.limb!);
+  // For the tests and the figures: when the first diagram was drawn (after the script started,
+  // and after the page's navigation started), and the engine itself.
   (window as unknown as { tavrel: object }).tavrel = {
-    engine, drawnAfterMs: performance.now() - started,
+    engine, drawnAfterMs: performance.now() - started, drawnAtMs: performance.now(),
   };
   document.body.dataset.ready = "true";
 }

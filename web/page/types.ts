@@ -16,6 +16,36 @@ export interface Evidence {
   nextMuscles: { muscle: string; text: string }[];
 }
 
+/// A needle finding's grades, in the examination file's words; a grade not given is left out.
+export interface Grades {
+  fibrillations?: number;
+  motorUnits?: "normal" | "neurogenic" | "chronicReinnervation";
+  recruitment?: "normal" | "reduced" | "discrete" | "none";
+}
+
+export type SensoryResult = "normal" | "reduced" | "absent" | "notDone";
+
+/// A sensory response of the knowledge base (or one recorded that it lacks), with what is
+/// recorded of it.
+export interface SensoryRow {
+  response: string;
+  label: string;
+  result?: SensoryResult;
+  amplitudeMicrovolts?: number;
+}
+
+/// The examination's details, in the examination file's words; a detail not given is left out.
+export interface Details {
+  patientName?: string;
+  patientIdentifier?: string;
+  side?: "left" | "right" | "both";
+  examiner?: string;
+  date?: string;
+  onsetDays?: number;
+  clinicalQuestion?: string;
+  comment?: string;
+}
+
 export interface State {
   loaded: boolean;
   fileName: string;
@@ -24,6 +54,9 @@ export interface State {
   frame: { width: number; height: number };
   normal: string[];
   abnormal: string[];
+  grades: Record<FindingList, Grades[]>;
+  sensory: SensoryRow[];
+  details: Details;
   canUndo: boolean;
   canRedo: boolean;
   results: { impressionText: string; othersText: string; outOfDate: boolean } | null;

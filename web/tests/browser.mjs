@@ -1,5 +1,6 @@
 // Debian's Chromium (or whichever `chromium` is on PATH, or TAVREL_CHROMIUM) driven headless by
 // playwright-core, with the page opened from file:// as a colleague would open it.
+import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync } from "node:fs";
 import { resolve } from "node:path";
@@ -34,7 +35,8 @@ export async function launch() {
 
 /// A fresh page at `width` × `height` with every request it makes recorded in `requests`; any
 /// request that is not the page's own file is refused.
-export async function openPage(browser, { width = 1400, height = 1000 } = {}) {
+/// `hash` is the address's fragment the page opens with ("lower" for the lower limb).
+export async function openPage(browser, { width = 1400, height = 1000, hash = "" } = {}) {
   const context = await browser.newContext({ viewport: { width, height }, acceptDownloads: true });
   const requests = [];
   context.on("request", (request) => requests.push(request.url()));
@@ -46,7 +48,7 @@ export async function openPage(browser, { width = 1400, height = 1000 } = {}) {
   page.on("console", (message) => {
     if (message.type() === "error") problems.push(message.text());
   });
-  await page.goto(pageUrl);
+  await page.goto(hash ? `${pageUrl}#${hash}` : pageUrl);
   await page.waitForSelector("body[data-ready]");
   const ready = await page.getAttribute("body", "data-ready");
   if (ready !== "true") throw new Error(`the page did not start: ${await page.textContent("#status-text")}`);
@@ -72,4 +74,20 @@ export async function doubleClickMuscles(page, list, muscles) {
 
 export async function listed(page, list) {
   return page.$$eval(`#${list}-list option`, (options) => options.map((option) => option.text));
+}
+
+export function assertNoRequestLeft({ requests, problems }) {
+  assert.deepEqual(requests, [pageUrl], "the page asked for nothing but itself");
+  assert.deepEqual(problems, [], "no script error and no refused resource");
+}
+
+/// The page's explanation of its last Diagnosis, as `tavrel-cli explain --json` prints it.
+export async function explainJson(page) {
+  return page.evaluate(() => window.tavrel.engine.callText("explain_json"));
+}
+
+/// Saves the findings through the page's "Save findings…" into `path`.
+export async function saveFindings(page, path) {
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click("#save-findings")]);
+  await download.saveAs(path);
 }

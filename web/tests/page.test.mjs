@@ -2,25 +2,16 @@
 // explanation, the same examination files both ways, the same picture, and no request leaving
 // the page. Run by web/tests/run (TAVREL_CLI names the native tavrel-cli).
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
 import { after, before, describe, test } from "node:test";
-import { doubleClickMuscles, launch, listed, openPage, pageUrl } from "./browser.mjs";
+import {
+  assertNoRequestLeft, doubleClickMuscles, launch, listed, openPage, pagePath,
+} from "./browser.mjs";
+import { armKb as kb, findingArgs, runCli } from "./cli.mjs";
 
-const cli = resolve(process.env.TAVREL_CLI ?? "build/release/cli/tavrel-cli");
-const kb = resolve(process.env.TAVREL_KB ?? "kb/brachial-plexus.txt");
 const scratch = mkdtempSync(join(tmpdir(), "tavrel-page-"));
-
-function runCli(...args) {
-  return execFileSync(cli, args, { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
-}
-
-function findingArgs({ normal, abnormal }) {
-  return [...(normal.length ? ["--normal", ...normal] : []),
-    ...(abnormal.length ? ["--abnormal", ...abnormal] : [])];
-}
 
 // Textbook patterns of the standard knowledge base: roots, trunks, cords and nerves at their
 // levels, with the controls an electromyographer samples (tests/kb/explain_patterns_test.cpp and
@@ -59,10 +50,15 @@ async function examine(pattern, options) {
   return opened;
 }
 
-function assertNoRequestLeft({ requests, problems }) {
-  assert.deepEqual(requests, [pageUrl], "the page asked for nothing but itself");
-  assert.deepEqual(problems, [], "no script error and no refused resource");
-}
+test("the page is one file of at most 2 MB with both limbs' knowledge bases byte for byte", () => {
+  assert.ok(statSync(pagePath).size <= 2_000_000, `${statSync(pagePath).size} bytes`);
+  const page = readFileSync(pagePath, "utf8");
+  for (const [limb, file] of [["upper", "brachial-plexus.txt"], ["lower", "lumbosacral-plexus.txt"]]) {
+    const embedded = page.match(new RegExp(`data-limb="${limb}" data-file-name="${file}">([^<]*)<`));
+    assert.ok(embedded, `${file} is embedded for the ${limb} limb`);
+    assert.deepEqual(Buffer.from(embedded[1], "base64"), readFileSync(resolve("kb", file)));
+  }
+});
 
 describe("Diagnosis in the page says what tavrel-cli says", () => {
   for (const pattern of patterns) {
@@ -194,6 +190,10 @@ describe("The lists", () => {
     const labels = await page.evaluate(() => JSON.parse(window.tavrel.engine.callText("labels")).labels);
     assert.deepEqual(labels.map((label) => label.name), ["DELTOID", "BICEPS", "BRACHIALIS", "TRICEPS"]);
     assert.deepEqual(await listed(page, "normal"), ["BICEPS"]);
+    // Neither limb is chosen now, so that the upper limb's file can be chosen again.
+    assert.equal(await page.inputValue("#limb"), "");
+    await page.selectOption("#limb", "upper");
+    await page.waitForFunction(() => document.getElementById("kb-name").textContent === "brachial-plexus.txt");
     await opened.context.close();
   });
 });

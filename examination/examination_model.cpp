@@ -282,6 +282,12 @@ FindingsOverlay ExaminationModel::Overlay() const
         overlay = results_->evidence->candidate;
     overlay.normal = MuscleNames(findings_.normal);
     overlay.abnormal = MuscleNames(findings_.abnormal);
+    for (const auto* list : {&findings_.normal, &findings_.abnormal}) {
+        for (const NeedleFinding& finding : *list) {
+            if (!finding.grades.IsEmpty())
+                overlay.graded.push_back({finding.muscle, finding.grades});
+        }
+    }
     return overlay;
 }
 

@@ -754,6 +754,7 @@ void MainDialog::ShowKnowledgeBase()
     pictureFrame_->SelectMuscle({});
     ShowStudy();
     ShowOverlay();
+    ShowHistory();
     pictureFrame_->update();
     const QString path = QFile::decodeName(model_.KnowledgeBasePath().c_str());
     emit knowledgeBaseShown(

@@ -54,12 +54,12 @@ void AddStudy(ReportContent& content, const Findings& findings)
 ReportContent ExaminationModel::BuildReport(const std::string& date) const
 {
     ReportContent content;
-    content.knowledgeBaseName = identity_.fileName;
-    content.knowledgeBaseDescription = identity_.description;
+    content.knowledgeBaseName = knowledgeBase_.identity.fileName;
+    content.knowledgeBaseDescription = knowledgeBase_.identity.description;
     content.date = date;
     content.muscles = ExaminedMuscleRows(
-        table_, MuscleNames(findings_.normal), MuscleNames(findings_.abnormal));
-    content.knowledgeBaseFingerprint = identity_.fingerprint;
+        knowledgeBase_.table, MuscleNames(findings_.normal), MuscleNames(findings_.abnormal));
+    content.knowledgeBaseFingerprint = knowledgeBase_.identity.fingerprint;
     AddStudy(content, findings_);
     if (!results_)
         return content;

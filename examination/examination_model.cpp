@@ -196,6 +196,18 @@ OpenedFindings ExaminationModel::OpenFindings(const std::string& path, Repeats r
         return {std::move(error), {}, {}};
     return TakeOpenedFile(examination, repeats);
 }
+
+std::optional<Limb> ExaminationModel::OtherLimbOfFindings(const std::string& path) const
+{
+    ExaminationFile examination;
+    if (ReadExaminationFile(examination, path))
+        return std::nullopt;
+    const std::optional<Limb> saved = ShippedLimbOf(examination.knowledgeBaseFile);
+    const std::optional<Limb> loaded = knowledgeBase_.identity.limb;
+    if (!saved || !loaded || saved == loaded)
+        return std::nullopt;
+    return saved;
+}
 #endif
 
 OpenedFindings ExaminationModel::OpenFindings(

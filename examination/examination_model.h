@@ -129,6 +129,11 @@ public:
     /// The same from a stream holding the file's bytes; `fileName` names it in messages.
     OpenedFindings OpenFindings(
         std::istream& in, const std::string& fileName, Repeats repeats = Repeats::kept);
+    /// The limb of the shipped knowledge base that the examination file at `path` was saved
+    /// with, when the knowledge base loaded is the other limb's shipped one: a face may offer
+    /// to load that limb's before opening the file. Nothing otherwise, and for a file that
+    /// cannot be read, which `OpenFindings` then refuses with the reason.
+    std::optional<Limb> OtherLimbOfFindings(const std::string& path) const;
     /// Writes the findings with the knowledge base's identity as an examination file: version 1
     /// when they hold only the two lists of names, version 2 otherwise (`ExaminationJson`).
     std::optional<Diagnostic> SaveFindings(const std::string& path) const;

@@ -754,6 +754,7 @@ void MainDialog::ShowKnowledgeBase()
     pictureFrame_->SelectMuscle({});
     ShowStudy();
     ShowOverlay();
+    ShowHistory();
     pictureFrame_->update();
     const QString path = QFile::decodeName(model_.KnowledgeBasePath().c_str());
     emit knowledgeBaseShown(
@@ -791,18 +792,9 @@ void MainDialog::ShowHistory()
     redoAction_->setEnabled(model_.CanRedo());
 }
 
-// The model's overlay with the listed muscles' grades, which the badges write out.
 void MainDialog::ShowOverlay()
 {
-    FindingsOverlay overlay = model_.Overlay();
-    const Findings& findings = model_.CurrentFindings();
-    for (const auto* list : {&findings.normal, &findings.abnormal}) {
-        for (const NeedleFinding& finding : *list) {
-            if (!finding.grades.IsEmpty())
-                overlay.graded.push_back({finding.muscle, finding.grades});
-        }
-    }
-    pictureFrame_->SetOverlay(std::move(overlay));
+    pictureFrame_->SetOverlay(model_.Overlay());
 }
 
 void MainDialog::ReportError(const QString& message)

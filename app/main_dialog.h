@@ -74,8 +74,9 @@ public:
     bool SaveFindings(const QString& path);
     /// Replaces the lists with those of the examination file at `path`, warning when it was
     /// saved with another knowledge base, names muscles the table lacks or lists a muscle more
-    /// than once (kept once). A file that is not an examination file is refused and the lists
-    /// stay as they were.
+    /// than once (kept once). A file saved with the other limb's shipped knowledge base first
+    /// offers to load that one (a step to undo of its own). A file that is not an examination
+    /// file is refused and the lists stay as they were.
     bool OpenFindings(const QString& path);
 
 signals:
@@ -160,6 +161,7 @@ private:
     void WarnOfMusclesTheTableLacks();
     bool HasFindings() const;
     bool ConfirmDiscardFindings(const QString& question);
+    bool OfferTheLimbsKnowledgeBase(Limb limb);
     bool ConfirmClosing();
     /// The file the user chooses to save the findings in; empty when they cancel.
     QString AskWhereToSaveFindings();

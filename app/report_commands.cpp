@@ -3,6 +3,7 @@
 #include "app/diagram_frame.h"
 #include "app/main_dialog.h"
 #include "app/printable_text.h"
+#include "app/standard_knowledge_base.h"
 #include "render/image_export.h"
 #include "report/pdf_report.h"
 #include "report/report_text.h"
@@ -10,11 +11,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace tavrel::app {
 
@@ -143,8 +147,65 @@ void MainDialog::OnSaveFindings()
         SaveFindings(path);
 }
 
+namespace {
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The shipped knowledge base of `limb`: beside the loaded one, since the shipped files lie
+// together, or where the program finds its shipped files; empty when neither holds it.
+QString ShippedFileBeside(const std::string& loadedPath, Limb limb)
+{
+    const QString name = Text(ShippedKnowledgeBaseFile(limb));
+    const QFileInfo beside(QFileInfo(QFile::decodeName(loadedPath.c_str())).dir().filePath(name));
+    if (beside.isFile())
+        return beside.filePath();
+    return FindStandardKnowledgeBase(
+        QCoreApplication::applicationDirPath(), BuiltKnowledgeBasePlaces(), limb);
+}
+
+} // namespace
+
+// Asks whether to load the shipped knowledge base of `limb` before opening findings saved with
+// it, and loads it if so. False when the user cancels or the load fails: nothing is opened.
+bool MainDialog::OfferTheLimbsKnowledgeBase(Limb limb)
+{
+    const QString shipped = ShippedFileBeside(model_.KnowledgeBasePath(), limb);
+    if (shipped.isEmpty())
+        return true;
+    const QString name = Text(ShippedKnowledgeBaseFile(limb));
+    const QString loaded = QString::fromStdString(model_.Identity().fileName);
+    QMessageBox ask(QMessageBox::Question, windowTitle(),
+        QString("These findings were saved with %1, the knowledge base of the %2 limb; %3 is "
+                "loaded. Load %1 first?")
+            .arg(name, Text(LimbText(limb)), loaded),
+        QMessageBox::Cancel, this);
+    ask.setObjectName("loadLimbBox");
+    QPushButton* load = ask.addButton("Load " + name, QMessageBox::AcceptRole);
+    load->setObjectName("loadLimbButton");
+    QPushButton* keep = ask.addButton("Keep " + loaded, QMessageBox::RejectRole);
+    keep->setObjectName("keepKnowledgeBaseButton");
+    ask.setDefaultButton(load);
+    ask.exec();
+    if (ask.clickedButton() == keep)
+        return true;
+    if (ask.clickedButton() != load)
+        return false;
+    if (auto error = model_.Load(LocalPath(shipped), PictureFrameRect())) {
+        ReportError(QString("The knowledge base was not loaded; nothing has changed.\n\n%1")
+                        .arg(PrintableText(FormatError(*error))));
+        return false;
+    }
+    return true;
+}
+
 bool MainDialog::OpenFindings(const QString& path)
 {
+    if (const auto limb = model_.OtherLimbOfFindings(LocalPath(path));
+        limb && !OfferTheLimbsKnowledgeBase(*limb))
+        return false;
     // The window keeps each muscle once, also from a file saved with repeats.
     const OpenedFindings opened = model_.OpenFindings(LocalPath(path), Repeats::dropped);
     if (opened.refusal) {

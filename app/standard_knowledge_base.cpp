@@ -7,14 +7,11 @@ namespace tavrel::app {
 
 namespace {
 
-const char* StandardFile(Limb limb)
-{
-    return limb == Limb::lower ? "lumbosacral-plexus.txt" : "brachial-plexus.txt";
-}
-
 QString ExistingFile(const QString& dir, Limb limb)
 {
-    const QFileInfo file(QDir(dir).filePath(StandardFile(limb)));
+    const std::string_view name = ShippedKnowledgeBaseFile(limb);
+    const QFileInfo file(
+        QDir(dir).filePath(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
     return file.isFile() ? file.canonicalFilePath() : QString();
 }
 
@@ -33,11 +30,7 @@ KnowledgeBasePlaces BuiltKnowledgeBasePlaces()
 
 std::optional<Limb> LimbNamed(const QString& name)
 {
-    if (name.compare("upper", Qt::CaseInsensitive) == 0)
-        return Limb::upper;
-    if (name.compare("lower", Qt::CaseInsensitive) == 0)
-        return Limb::lower;
-    return std::nullopt;
+    return tavrel::LimbNamed(name.toStdString());
 }
 
 QString FindStandardKnowledgeBase(

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "report/limb.h"
+
 #include <QString>
 #include <optional>
 
 namespace tavrel::app {
+
+using tavrel::Limb;
 
 /// Where the standard knowledge base may lie: in the data directory of an installed program,
 /// or in the source tree when the program runs from the directory it was built in.
@@ -14,9 +18,6 @@ struct KnowledgeBasePlaces {
     QString buildDir;
     QString sourceDir;
 };
-
-/// The limbs that Tavrel ships a knowledge base for.
-enum class Limb { upper, lower };
 
 /// The places of this build of the program, as the build system configured them.
 KnowledgeBasePlaces BuiltKnowledgeBasePlaces();

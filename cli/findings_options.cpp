@@ -113,6 +113,47 @@ bool OpenFindingsFile(const std::string& path, ExaminationModel& examination)
     return true;
 }
 
+std::string CheckExaminationDate(std::string& date)
+{
+    if (IsCalendarDate(date))
+        return {};
+    return "'" + date + "' is no calendar date written YYYY-MM-DD";
+}
+
+std::string ReadSide(std::string& side)
+{
+    if (SideOf(side))
+        return {};
+    return "'" + side + "' is none of left, right and both";
+}
+
+// The details a report shows: each a text, given once; an empty text gives nothing.
+void AddDetailOptions(
+    CLI::App& command, FindingsArguments& arguments, std::vector<CLI::Option*>& entered)
+{
+    ExaminationDetails& details = arguments.details;
+    const auto text = [&](const char* name, std::string& detail, const char* description) {
+        entered.push_back(command.add_option(name, detail, description)->type_name("TEXT"));
+    };
+    text("--patient", details.patientName, "the patient's name, for the report");
+    text("--patient-id", details.patientIdentifier, "the patient's identifier");
+    entered.push_back(
+        command
+            .add_option_function<std::string>(
+                "--side", [&details](const std::string& side) { details.side = SideOf(side); },
+                "the side examined: left, right or both")
+            ->type_name("SIDE")
+            ->check(CLI::Validator(ReadSide, "")));
+    text("--examiner", details.examiner, "who examined");
+    entered.push_back(command
+                          .add_option("--exam-date", details.examinationDate,
+                              "the date of examination, YYYY-MM-DD")
+                          ->type_name("DATE")
+                          ->check(CLI::Validator(CheckExaminationDate, "")));
+    text("--question", details.clinicalQuestion, "the clinical question");
+    text("--comment", details.comment, "a comment on the study");
+}
+
 } // namespace
 
 void AddFindingsOptions(CLI::App& command, FindingsArguments& arguments, FindingsOptionSet options)
@@ -132,6 +173,8 @@ void AddFindingsOptions(CLI::App& command, FindingsArguments& arguments, Finding
             "--onset-days", arguments.onsetDays, "days from the onset of symptoms to the study"));
         entered.back()->type_name("N")->check(CLI::Range(0, maxOnsetDays));
     }
+    if (options.details)
+        AddDetailOptions(command, arguments, entered);
     if (!options.file)
         return;
     CLI::Option* file = command
@@ -156,12 +199,10 @@ bool EnterFindings(const FindingsArguments& arguments, ExaminationModel& examina
         examination.SetSensory({response, SensoryResult::normal, std::nullopt});
     for (const std::string& response : arguments.abnormalResponses)
         examination.SetSensory({response, SensoryResult::reduced, std::nullopt});
-    if (arguments.onsetDays) {
-        ExaminationDetails details = examination.CurrentFindings().details;
-        details.onsetDays = arguments.onsetDays;
-        // The option's range is the one the details keep.
-        examination.SetDetails(std::move(details));
-    }
+    ExaminationDetails details = arguments.details;
+    details.onsetDays = arguments.onsetDays;
+    // The options' checks are those the details keep.
+    examination.SetDetails(std::move(details));
     WarnAboutNamesNotInTable(examination);
     return true;
 }

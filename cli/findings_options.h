@@ -1,9 +1,9 @@
 #pragma once
 
 // The findings of a command: the muscles named with --normal and --abnormal, the sensory
-// responses with --sensory-normal and --sensory-abnormal and the onset with --onset-days, or
-// all of them read from an examination file with --findings, as the window's "Open findings..."
-// reads it.
+// responses with --sensory-normal and --sensory-abnormal, the onset with --onset-days and the
+// examination's other details (--patient, --side, ...), or all of them read from an examination
+// file with --findings, as the window's "Open findings..." reads it.
 
 #include "examination/examination_model.h"
 
@@ -21,6 +21,9 @@ struct FindingsArguments {
     std::vector<std::string> normalResponses; ///< sensory responses found normal
     std::vector<std::string> abnormalResponses; ///< found low or absent, recorded as reduced
     std::optional<int> onsetDays;
+    /// The details given with --patient, --patient-id, --side, --examiner, --exam-date,
+    /// --question and --comment; the onset is `onsetDays`.
+    ExaminationDetails details;
     std::string findingsFile; ///< empty unless --findings was given
 };
 
@@ -28,6 +31,9 @@ struct FindingsArguments {
 struct FindingsOptionSet {
     bool file = true; ///< --findings EXAM.json, which excludes every other finding option
     bool study = true; ///< --sensory-normal, --sensory-abnormal and --onset-days
+    /// The details a report shows and an examination file keeps: --patient, --patient-id,
+    /// --side, --examiner, --exam-date, --question and --comment.
+    bool details = false;
 };
 
 /// Declares --normal NAME..., --abnormal NAME... and those of `options`.

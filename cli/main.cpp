@@ -51,17 +51,19 @@ constexpr CommandEntry commands[] = {
         DefineRender},
     {"save-findings",
         "FILE [--normal NAME...]... [--abnormal NAME...]... "
-        "[--sensory-normal NAME...]... [--sensory-abnormal NAME...]... [--onset-days N] -o "
-        "EXAM.json",
-        "write the findings (the two lists, the sensory responses and the onset), with the "
-        "knowledge base's file name and fingerprint, into an examination file as the window "
+        "[--sensory-normal NAME...]... [--sensory-abnormal NAME...]... [--onset-days N] "
+        "[DETAILS] -o EXAM.json",
+        "write the findings (the two lists, the sensory responses, the onset and the details: "
+        "--patient, --patient-id, --side, --examiner, --exam-date, --question, --comment), with "
+        "the knowledge base's file name and fingerprint, into an examination file as the window "
         "saves it",
         DefineSaveFindings},
     {"report",
         "FILE [--normal NAME...]... [--abnormal NAME...]... "
         "[--sensory-normal NAME...]... [--sensory-abnormal NAME...]... [--onset-days N] "
-        "[--findings EXAM.json] -o OUT.pdf|OUT.html|OUT.txt [--date DATE]",
-        "localise the lesion and write the report: the examination's details, the examined "
+        "[DETAILS] [--findings EXAM.json] -o OUT.pdf|OUT.html|OUT.txt [--date DATE]",
+        "localise the lesion and write the report: the examination's details (DETAILS as for "
+        "save-findings), the examined "
         "muscles with their nerves, roots and grades, the sensory responses, the localisation "
         "with its reasons, the IMPRESSION, the other possibilities, the dates and, in PDF and "
         "HTML, the diagram",

@@ -102,7 +102,7 @@ CommandRun DefineReport(CLI::App& command)
 {
     auto request = std::make_shared<ReportRequest>();
     AddKnowledgeBaseArgument(command, request->path);
-    AddFindingsOptions(command, request->findings);
+    AddFindingsOptions(command, request->findings, {.file = true, .study = true, .details = true});
     command
         .add_option("-o,--output", request->output,
             "the report to write; its ending, .pdf, .html or .txt, chooses the format")

@@ -39,7 +39,7 @@ CommandRun DefineSaveFindings(CLI::App& command)
 {
     auto request = std::make_shared<SaveFindingsRequest>();
     AddKnowledgeBaseArgument(command, request->path);
-    AddFindingsOptions(command, request->findings, {.file = false, .study = true});
+    AddFindingsOptions(command, request->findings, {.file = false, .study = true, .details = true});
     command.add_option("-o,--output", request->output, "the examination file to write")
         ->type_name("EXAM.json")
         ->required();

@@ -24,17 +24,17 @@ bool SameStudy(const Findings& a, const Findings& b)
 #if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> ExaminationModel::Load(const std::string& path, const FrameRect& frame)
 {
-    InnervationTable table;
-    PlexusDiagram diagram;
-    diagram.frameRect = frame;
-    diagram.style = diagram_.style;
-    std::vector<Diagnostic> warnings;
+    LoadedKnowledgeBase loaded;
+    loaded.diagram.frameRect = frame;
+    loaded.diagram.style = knowledgeBase_.diagram.style;
     KnowledgeBaseSource source;
-    if (auto error = LoadKnowledgeBase(path, table, diagram, &warnings, &source))
+    if (auto error
+        = LoadKnowledgeBase(path, loaded.table, loaded.diagram, &loaded.warnings, &source))
         return error;
     // Taken in the pass that read the table: the file is read once.
-    TakeKnowledgeBase(std::move(table), std::move(diagram), IdentityOf(path, std::move(source)),
-        std::move(warnings), path);
+    loaded.identity = IdentityOf(path, std::move(source));
+    loaded.path = path;
+    TakeKnowledgeBase(std::move(loaded));
     return std::nullopt;
 }
 #endif
@@ -42,41 +42,41 @@ std::optional<Diagnostic> ExaminationModel::Load(const std::string& path, const 
 std::optional<Diagnostic> ExaminationModel::Load(
     std::istream& in, const std::string& fileName, const FrameRect& frame)
 {
-    InnervationTable table;
-    PlexusDiagram diagram;
-    diagram.frameRect = frame;
-    diagram.style = diagram_.style;
-    std::vector<Diagnostic> warnings;
+    LoadedKnowledgeBase loaded;
+    loaded.diagram.frameRect = frame;
+    loaded.diagram.style = knowledgeBase_.diagram.style;
     KnowledgeBaseSource source;
-    if (auto error = LoadKnowledgeBase(in, fileName, table, diagram, &warnings, &source))
+    if (auto error
+        = LoadKnowledgeBase(in, fileName, loaded.table, loaded.diagram, &loaded.warnings, &source))
         return error;
-    TakeKnowledgeBase(std::move(table), std::move(diagram), IdentityOf(fileName, std::move(source)),
-        std::move(warnings), fileName);
+    loaded.identity = IdentityOf(fileName, std::move(source));
+    loaded.path = fileName;
+    TakeKnowledgeBase(std::move(loaded));
     return std::nullopt;
 }
 
-void ExaminationModel::TakeKnowledgeBase(InnervationTable table, PlexusDiagram diagram,
-    KnowledgeBaseIdentity identity, std::vector<Diagnostic> warnings, const std::string& path)
+void ExaminationModel::TakeKnowledgeBase(LoadedKnowledgeBase loaded)
 {
-    table_ = std::move(table);
-    diagram_ = std::move(diagram);
-    identity_ = std::move(identity);
-    loadWarnings_ = std::move(warnings);
-    path_ = path;
+    // The first load has nothing to go back to: an examination without a knowledge base is no
+    // state to return to.
+    LoadedKnowledgeBase replaced = std::exchange(knowledgeBase_, std::move(loaded));
+    if (!replaced.table.rows.empty())
+        history_.RecordLoad(findings_, std::move(replaced));
     Notify(ExaminationChange::knowledgeBase);
     ResultsNoLongerHold();
 }
 
 void ExaminationModel::SetFrame(const FrameRect& frame)
 {
-    if (frame == diagram_.frameRect)
+    PlexusDiagram& diagram = knowledgeBase_.diagram;
+    if (frame == diagram.frameRect)
         return;
-    if (!diagram_.built) {
-        diagram_.frameRect = frame;
+    if (!diagram.built) {
+        diagram.frameRect = frame;
         return;
     }
     // The graph does not depend on the frame: only the layout is made again.
-    RelayOutDiagram(diagram_, frame);
+    RelayOutDiagram(diagram, frame);
     Notify(ExaminationChange::layout);
 }
 
@@ -196,6 +196,18 @@ OpenedFindings ExaminationModel::OpenFindings(const std::string& path, Repeats r
         return {std::move(error), {}, {}};
     return TakeOpenedFile(examination, repeats);
 }
+
+std::optional<Limb> ExaminationModel::OtherLimbOfFindings(const std::string& path) const
+{
+    ExaminationFile examination;
+    if (ReadExaminationFile(examination, path))
+        return std::nullopt;
+    const std::optional<Limb> saved = ShippedLimbOf(examination.knowledgeBaseFile);
+    const std::optional<Limb> loaded = knowledgeBase_.identity.limb;
+    if (!saved || !loaded || saved == loaded)
+        return std::nullopt;
+    return saved;
+}
 #endif
 
 OpenedFindings ExaminationModel::OpenFindings(
@@ -220,57 +232,68 @@ OpenedFindings ExaminationModel::TakeOpenedFile(const ExaminationFile& examinati
     if (hadResults)
         Notify(ExaminationChange::results);
     const ExaminationMismatch mismatch
-        = CheckExamination(examination, identity_.fingerprint, table_);
+        = CheckExamination(examination, knowledgeBase_.identity.fingerprint, knowledgeBase_.table);
     return {std::nullopt, MismatchWarning(examination, mismatch), std::move(dropped)};
 }
 
 std::vector<std::string> ExaminationModel::ListedMusclesTheTableLacks() const
 {
-    const ExaminationFile listed = ExaminationFileOf(findings_, identity_);
-    return CheckExamination(listed, identity_.fingerprint, table_).unknownMuscles;
+    const ExaminationFile listed = ExaminationFileOf(findings_, knowledgeBase_.identity);
+    return CheckExamination(listed, knowledgeBase_.identity.fingerprint, knowledgeBase_.table)
+        .unknownMuscles;
 }
 
 std::vector<std::string> ExaminationModel::RecordedResponsesTheTableLacks() const
 {
-    const ExaminationFile listed = ExaminationFileOf(findings_, identity_);
-    return CheckExamination(listed, identity_.fingerprint, table_).unknownResponses;
+    const ExaminationFile listed = ExaminationFileOf(findings_, knowledgeBase_.identity);
+    return CheckExamination(listed, knowledgeBase_.identity.fingerprint, knowledgeBase_.table)
+        .unknownResponses;
 }
 
 #if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> ExaminationModel::SaveFindings(const std::string& path) const
 {
-    return WriteExaminationFile(ExaminationFileOf(findings_, identity_), path);
+    return WriteExaminationFile(ExaminationFileOf(findings_, knowledgeBase_.identity), path);
 }
 #endif
 
 std::string ExaminationModel::FindingsDocument() const
 {
-    return ExaminationJson(ExaminationFileOf(findings_, identity_));
+    return ExaminationJson(ExaminationFileOf(findings_, knowledgeBase_.identity));
 }
 
 bool ExaminationModel::Undo()
 {
-    return Restore(history_.Undo(findings_));
+    const FrameRect frame = knowledgeBase_.diagram.frameRect;
+    return Restore(history_.Undo(findings_, knowledgeBase_), frame);
 }
 
 bool ExaminationModel::Redo()
 {
-    return Restore(history_.Redo(findings_));
+    const FrameRect frame = knowledgeBase_.diagram.frameRect;
+    return Restore(history_.Redo(findings_, knowledgeBase_), frame);
 }
 
-bool ExaminationModel::Restore(std::optional<Findings> restored)
+bool ExaminationModel::Restore(
+    std::optional<ExaminationHistory::Restored> restored, const FrameRect& frame)
 {
     if (!restored)
         return false;
-    TakeFindings(std::move(*restored));
+    if (restored->knowledgeBaseChanged) {
+        // The face may have resized the diagram since this knowledge base was put away.
+        if (knowledgeBase_.diagram.frameRect != frame)
+            RelayOutDiagram(knowledgeBase_.diagram, frame);
+        Notify(ExaminationChange::knowledgeBase);
+    }
+    TakeFindings(std::move(restored->findings), restored->knowledgeBaseChanged);
     return true;
 }
 
 std::optional<std::string> ExaminationModel::Diagnose()
 {
-    if (auto why = WhyTableCannotBeDiagnosed(table_))
+    if (auto why = WhyTableCannotBeDiagnosed(knowledgeBase_.table))
         return why;
-    results_ = DiagnoseFindings(table_, findings_);
+    results_ = DiagnoseFindings(knowledgeBase_.table, findings_);
     Notify(ExaminationChange::results);
     return std::nullopt;
 }
@@ -282,6 +305,12 @@ FindingsOverlay ExaminationModel::Overlay() const
         overlay = results_->evidence->candidate;
     overlay.normal = MuscleNames(findings_.normal);
     overlay.abnormal = MuscleNames(findings_.abnormal);
+    for (const auto* list : {&findings_.normal, &findings_.abnormal}) {
+        for (const NeedleFinding& finding : *list) {
+            if (!finding.grades.IsEmpty())
+                overlay.graded.push_back({finding.muscle, finding.grades});
+        }
+    }
     return overlay;
 }
 
@@ -303,12 +332,12 @@ void ExaminationModel::ChangeFindings(Findings changed)
     TakeFindings(std::move(changed));
 }
 
-void ExaminationModel::TakeFindings(Findings changed)
+void ExaminationModel::TakeFindings(Findings changed, bool knowledgeBaseChanged)
 {
     const bool sameStudy = SameStudy(findings_, changed);
     findings_ = std::move(changed);
     Notify(ExaminationChange::findings);
-    if (!sameStudy)
+    if (!sameStudy || knowledgeBaseChanged)
         ResultsNoLongerHold();
 }
 

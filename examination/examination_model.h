@@ -2,8 +2,9 @@
 
 #include "diagram/plexus_diagram.h"
 #include "examination/diagnosis_results.h"
+#include "examination/examination_history.h"
 #include "examination/findings.h"
-#include "examination/findings_history.h"
+#include "examination/loaded_knowledge_base.h"
 #include "knowledge/diagnostic.h"
 #include "knowledge/innervation_table.h"
 #include "render/findings_overlay.h"
@@ -68,8 +69,10 @@ struct AddedFinding {
 class ExaminationModel {
 public:
     /// Loads the knowledge base at `path` with its diagram laid out in `frame`. All or nothing:
-    /// a file that `LoadKnowledgeBase` refuses leaves the model exactly as it was and gives the
-    /// error. A loaded one keeps the findings and puts the results out of date.
+    /// a file that `LoadKnowledgeBase` refuses leaves the model exactly as it was, records
+    /// nothing and gives the error. A loaded one keeps the findings, puts the results out of
+    /// date and, when it replaces another knowledge base, is a step of the undo history that
+    /// keeps the replaced one in memory (`ExaminationHistory`).
     std::optional<Diagnostic> Load(const std::string& path, const FrameRect& frame);
     /// The same from a stream opened in binary mode, for a face that holds the file's bytes
     /// (the browser's page); `fileName` names it in messages and in the identity.
@@ -79,13 +82,13 @@ public:
     /// frame is kept for the next load when nothing is loaded yet.
     void SetFrame(const FrameRect& frame);
 
-    bool HasKnowledgeBase() const { return !table_.rows.empty(); }
-    const InnervationTable& Table() const { return table_; }
-    const PlexusDiagram& Diagram() const { return diagram_; }
-    const KnowledgeBaseIdentity& Identity() const { return identity_; }
-    const std::vector<Diagnostic>& LoadWarnings() const { return loadWarnings_; }
+    bool HasKnowledgeBase() const { return !knowledgeBase_.table.rows.empty(); }
+    const InnervationTable& Table() const { return knowledgeBase_.table; }
+    const PlexusDiagram& Diagram() const { return knowledgeBase_.diagram; }
+    const KnowledgeBaseIdentity& Identity() const { return knowledgeBase_.identity; }
+    const std::vector<Diagnostic>& LoadWarnings() const { return knowledgeBase_.warnings; }
     /// The path the knowledge base was loaded from, as given to `Load`.
-    const std::string& KnowledgeBasePath() const { return path_; }
+    const std::string& KnowledgeBasePath() const { return knowledgeBase_.path; }
     /// The listed muscles the loaded table has no record of, each once, normal list first.
     std::vector<std::string> ListedMusclesTheTableLacks() const;
     /// The recorded sensory responses the loaded table's sensory section lacks, in order.
@@ -126,14 +129,21 @@ public:
     /// The same from a stream holding the file's bytes; `fileName` names it in messages.
     OpenedFindings OpenFindings(
         std::istream& in, const std::string& fileName, Repeats repeats = Repeats::kept);
+    /// The limb of the shipped knowledge base that the examination file at `path` was saved
+    /// with, when the knowledge base loaded is the other limb's shipped one: a face may offer
+    /// to load that limb's before opening the file. Nothing otherwise, and for a file that
+    /// cannot be read, which `OpenFindings` then refuses with the reason.
+    std::optional<Limb> OtherLimbOfFindings(const std::string& path) const;
     /// Writes the findings with the knowledge base's identity as an examination file: version 1
     /// when they hold only the two lists of names, version 2 otherwise (`ExaminationJson`).
     std::optional<Diagnostic> SaveFindings(const std::string& path) const;
     /// The text `SaveFindings` writes.
     std::string FindingsDocument() const;
 
-    /// Undoes the last change of the findings, or redoes the last undone one; false when there
-    /// is none. A change after an undo forgets what could be redone.
+    /// Undoes the last change of the findings or load of another knowledge base, or redoes the
+    /// last undone one; false when there is none. A change after an undo forgets what could be
+    /// redone. A knowledge base brought back is the one that was loaded, laid out in the frame
+    /// the diagram has now, and the results go out of date.
     bool Undo();
     bool Redo();
     bool CanUndo() const { return history_.CanUndo(); }
@@ -163,27 +173,23 @@ public:
 
 private:
     /// Takes a table that was loaded whole as the model's knowledge base.
-    void TakeKnowledgeBase(InnervationTable table, PlexusDiagram diagram,
-        KnowledgeBaseIdentity identity, std::vector<Diagnostic> warnings, const std::string& path);
+    void TakeKnowledgeBase(LoadedKnowledgeBase loaded);
     OpenedFindings TakeOpenedFile(const ExaminationFile& examination, Repeats repeats);
     void ChangeFindings(Findings changed);
     /// Takes `changed` as the findings now held; the results go out of date when the engine
-    /// would weigh them otherwise.
-    void TakeFindings(Findings changed);
-    /// Takes the lists the history gave back, if any; true when it gave some.
-    bool Restore(std::optional<Findings> restored);
+    /// would weigh them otherwise or the knowledge base changed with them.
+    void TakeFindings(Findings changed, bool knowledgeBaseChanged = false);
+    /// Takes what the history gave back, if anything, the knowledge base having been swapped
+    /// out of a diagram laid out in `frame`; true when it gave something.
+    bool Restore(std::optional<ExaminationHistory::Restored> restored, const FrameRect& frame);
     void ResultsNoLongerHold();
     /// Forgets the results without telling; true when there were some to forget.
     bool DropResults();
     void Notify(ExaminationChange change) const;
 
-    InnervationTable table_;
-    PlexusDiagram diagram_;
-    KnowledgeBaseIdentity identity_;
-    std::vector<Diagnostic> loadWarnings_;
-    std::string path_;
+    LoadedKnowledgeBase knowledgeBase_;
     Findings findings_;
-    FindingsHistory history_;
+    ExaminationHistory history_;
     std::optional<DiagnosisResults> results_;
     std::vector<std::pair<std::size_t, ExaminationObserver>> observers_;
     std::size_t nextSubscription_ = 0;

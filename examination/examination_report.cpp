@@ -36,11 +36,20 @@ const NeedleGrades* GradesOf(const Findings& findings, const std::string& muscle
     return nullptr;
 }
 
+// The limb a report names: the lower limb's shipped knowledge base. Reports of the upper limb
+// have always been titled by the brachial plexus and named no limb, and stay so.
+std::optional<Limb> NamedLimb(const KnowledgeBaseIdentity& identity)
+{
+    if (identity.limb == Limb::lower)
+        return identity.limb;
+    return std::nullopt;
+}
+
 void AddStudy(ReportContent& content, const Findings& findings)
 {
     content.wholeStudy
         = findings.HasGrades() || !findings.sensory.empty() || !findings.details.IsEmpty();
-    content.details = DetailRows(findings.details);
+    content.details = DetailRows(findings.details, content.limb);
     content.hasGrades = findings.HasGrades();
     for (ExaminedMuscle& row : content.muscles) {
         if (const NeedleGrades* grades = GradesOf(findings, row.muscle))
@@ -54,12 +63,13 @@ void AddStudy(ReportContent& content, const Findings& findings)
 ReportContent ExaminationModel::BuildReport(const std::string& date) const
 {
     ReportContent content;
-    content.knowledgeBaseName = identity_.fileName;
-    content.knowledgeBaseDescription = identity_.description;
+    content.knowledgeBaseName = knowledgeBase_.identity.fileName;
+    content.knowledgeBaseDescription = knowledgeBase_.identity.description;
     content.date = date;
+    content.limb = NamedLimb(knowledgeBase_.identity);
     content.muscles = ExaminedMuscleRows(
-        table_, MuscleNames(findings_.normal), MuscleNames(findings_.abnormal));
-    content.knowledgeBaseFingerprint = identity_.fingerprint;
+        knowledgeBase_.table, MuscleNames(findings_.normal), MuscleNames(findings_.abnormal));
+    content.knowledgeBaseFingerprint = knowledgeBase_.identity.fingerprint;
     AddStudy(content, findings_);
     if (!results_)
         return content;

@@ -202,8 +202,9 @@ std::string DiagramSection(std::string_view source)
 std::string HtmlReport(const ReportContent& content, std::string_view diagramSource)
 {
     std::string html(htmlHead);
-    html.append(Escaped(reportTitle)).append(htmlStyle);
-    html.append(Element("h1", reportTitle)).append("\n");
+    const std::string_view title = ReportTitle(content);
+    html.append(Escaped(title)).append(htmlStyle);
+    html.append(Element("h1", title)).append("\n");
     html.append(DetailsSection(content.details));
     html.append(KnowledgeBaseParagraph(content));
     html.append(LocalisationSection(content));

@@ -18,7 +18,9 @@ KnowledgeBaseIdentity IdentityOf(const std::string& path, KnowledgeBaseSource so
     // The page gives the file's name alone.
     std::string fileName = path.substr(path.find_last_of('/') + 1);
 #endif
-    return {std::move(fileName), std::move(source.fingerprint), std::move(source.description)};
+    const std::optional<Limb> limb = ShippedLimbOf(fileName);
+    return {
+        std::move(fileName), std::move(source.fingerprint), std::move(source.description), limb};
 }
 
 std::optional<Diagnostic> IdentifyKnowledgeBase(

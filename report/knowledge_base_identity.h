@@ -2,6 +2,7 @@
 
 #include "knowledge/diagnostic.h"
 #include "knowledge/knowledge_base_source.h"
+#include "report/limb.h"
 
 #include <istream>
 #include <optional>
@@ -16,6 +17,8 @@ struct KnowledgeBaseIdentity {
     /// The free text on the line after "<HEADER>", trimmed; empty when the file does not start
     /// with that tag. The table keeps nothing of this line, so it is read here.
     std::string description;
+    /// The limb when the file is one of the knowledge bases Tavrel ships (`ShippedLimbOf`).
+    std::optional<Limb> limb{};
 };
 
 /// The identity of the file at `path` from the source its reading gave: what a caller that

@@ -101,8 +101,8 @@ QByteArray PdfReport(const ReportContent& content)
         QPdfWriter writer(&buffer);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        writer.setTitle(
-            QString::fromUtf8(reportTitle.data(), static_cast<qsizetype>(reportTitle.size())));
+        const std::string_view title = ReportTitle(content);
+        writer.setTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
         writer.setCreator(QStringLiteral("Tavrel"));
         PrintReport(content, writer);
     }

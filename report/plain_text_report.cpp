@@ -125,7 +125,7 @@ void AppendFooter(std::string& text, const ReportContent& content)
 
 std::string PlainTextReport(const ReportContent& content)
 {
-    std::string text(reportTitle);
+    std::string text(ReportTitle(content));
     text.append("\n\n");
     AppendDetails(text, content);
     text.append("Knowledge base: ").append(content.knowledgeBaseName).append("\n");

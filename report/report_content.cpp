@@ -2,6 +2,19 @@
 
 namespace tavrel {
 
+std::string_view ReportTitle(const ReportContent& content)
+{
+    if (!content.limb)
+        return reportTitle;
+    switch (*content.limb) {
+    case Limb::upper:
+        return reportTitle;
+    case Limb::lower:
+        return lowerLimbReportTitle;
+    }
+    return reportTitle;
+}
+
 std::string_view FindingText(Finding finding)
 {
     switch (finding) {

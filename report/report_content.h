@@ -1,5 +1,8 @@
 #pragma once
 
+#include "report/limb.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +14,11 @@ enum class Finding { normal, abnormal, normalAndAbnormal };
 
 /// "normal", "abnormal" or "normal and abnormal".
 std::string_view FindingText(Finding finding);
+
+/// The report's title, shared by every format (`ReportTitle`).
+inline constexpr std::string_view reportTitle = "Brachial plexus needle EMG report";
+/// The title of a report that names the lower limb.
+inline constexpr std::string_view lowerLimbReportTitle = "Lumbosacral plexus needle EMG report";
 
 /// The footer's sentence: what the localisation is for.
 inline constexpr std::string_view interpretationNote
@@ -51,6 +59,8 @@ struct ReportContent {
     std::string knowledgeBaseName; ///< the file name
     std::string knowledgeBaseDescription; ///< its header's description line
     std::string date; ///< the day the report was made, as it should be printed
+    /// The limb the report names in its title and details, when it names one.
+    std::optional<Limb> limb{};
     std::vector<ExaminedMuscle> muscles;
     /// Whether the report is of a whole study: grades, sensory responses or details were
     /// recorded. Only such a report labels the day it was made "Report made" beside the date
@@ -72,6 +82,10 @@ struct ReportContent {
     std::string othersText; ///< the "Other possibilities" text exactly as the window shows it
     std::string diagramPng; ///< the diagram as PNG bytes; empty for a report without it
 };
+
+/// The title: the plexus of the limb the report names; the brachial plexus's when it names
+/// none, as every report was titled before the lower limb.
+std::string_view ReportTitle(const ReportContent& content);
 
 /// The footer of a whole study's report: the knowledge base's name and fingerprint, and
 /// `interpretationNote`.

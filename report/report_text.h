@@ -9,9 +9,6 @@
 
 namespace tavrel {
 
-/// The report's title, shared by every format.
-inline constexpr std::string_view reportTitle = "Brachial plexus needle EMG report";
-
 /// The headings the report leads with: where the findings place the lesion, and the sites the
 /// IMPRESSION and "Other possibilities" texts list by how many examined muscles each accounts
 /// for, so that an empty IMPRESSION is not read as a normal study.

@@ -78,16 +78,33 @@ std::vector<SensoryRow> SensoryRows(const std::vector<SensoryFinding>& sensory)
     return rows;
 }
 
-std::vector<LabelledText> DetailRows(const ExaminationDetails& details)
+namespace {
+
+// The row of the side examined, or of the limb with its side when the limb is named.
+LabelledText SideRow(std::optional<ExaminedSide> side, std::optional<Limb> limb)
+{
+    const std::string sideText = side ? std::string(SideText(*side)) : "";
+    if (!limb)
+        return {"Side examined", sideText};
+    std::string text(LimbText(*limb));
+    if (!sideText.empty())
+        text.append(", ").append(sideText);
+    return {"Limb", std::move(text)};
+}
+
+} // namespace
+
+std::vector<LabelledText> DetailRows(const ExaminationDetails& details, std::optional<Limb> limb)
 {
     std::vector<LabelledText> rows;
-    auto add = [&rows](const char* label, std::string text) {
+    auto add = [&rows](std::string label, std::string text) {
         if (!text.empty())
-            rows.push_back({label, std::move(text)});
+            rows.push_back({std::move(label), std::move(text)});
     };
     add("Patient", details.patientName);
     add("Patient identifier", details.patientIdentifier);
-    add("Side examined", details.side ? std::string(SideText(*details.side)) : "");
+    LabelledText side = SideRow(details.side, limb);
+    add(std::move(side.label), std::move(side.text));
     add("Examiner", details.examiner);
     add("Date of examination", details.examinationDate);
     add("Days since onset", details.onsetDays ? std::to_string(*details.onsetDays) : "");

@@ -4,8 +4,10 @@
 
 #include "knowledge/study_findings.h"
 #include "report/examination_details.h"
+#include "report/limb.h"
 #include "report/report_content.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,7 +32,9 @@ void SetGradeTexts(ExaminedMuscle& row, const NeedleGrades& grades);
 std::vector<SensoryRow> SensoryRows(const std::vector<SensoryFinding>& sensory);
 
 /// The details that were given, labelled, in the report's order: patient, identifier, side,
-/// examiner, date of examination, days since onset, clinical question, comment.
-std::vector<LabelledText> DetailRows(const ExaminationDetails& details);
+/// examiner, date of examination, days since onset, clinical question, comment. With a `limb`
+/// to name, the side's row names it too: "Limb: lower", or "Limb: lower, left" with the side.
+std::vector<LabelledText> DetailRows(
+    const ExaminationDetails& details, std::optional<Limb> limb = std::nullopt);
 
 } // namespace tavrel

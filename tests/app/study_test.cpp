@@ -300,8 +300,12 @@ void StudyTest::badgesShowTheGradesOnlyWithTheOverlay()
         window.Shortcut(Qt::Key_Down);
     QVERIFY(texts(painted()).contains("4+"));
     QVERIFY(!texts(ungraded.primitives).contains("4+"));
-    // The report's picture and the model's overlay stay those of the lists.
-    QCOMPARE(window.dialog.Model().Overlay().graded.size(), std::size_t{0});
+    // The grades are the model's: the report's picture paints the window's overlay.
+    QCOMPARE(window.dialog.Model().Overlay().graded.size(), std::size_t{1});
+    tavrel::RecordingCanvas graded;
+    tavrel::PaintDiagramWithFindings(
+        window.dialog.Diagram(), window.dialog.Model().Overlay(), graded);
+    QVERIFY(painted() == graded.primitives);
 
     window.dialog.findChild<QAction*>("overlayAction")->trigger();
     QVERIFY(painted() == plain.primitives);

@@ -37,6 +37,7 @@ private slots:
     void editMenuFollowsTheHistory();
     void statusLineNamesTheKnowledgeBase();
     void anotherKnowledgeBaseNamesTheMusclesItLacks();
+    void loadOfAnotherKnowledgeBaseUndoesAndRedoes();
     void closePromptSavesTheFindings_data();
     void closePromptSavesTheFindings();
     void clearAndOpenFindingsResetTheTexts_data();
@@ -270,7 +271,10 @@ void WorkbenchTest::anotherKnowledgeBaseNamesTheMusclesItLacks()
     auto* box = window.dialog.findChild<QMessageBox*>("errorBox");
     QVERIFY(box);
     box->accept();
-    // What was done before the load still undoes, as far as the lists go.
+    // The load undoes first, then what was done before it.
+    PressKeys(window.dialog, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(window.window.KnowledgeBaseLabel().text(), QString("example.txt"));
+    QCOMPARE(Entries(*Control<QListWidget>(window.dialog, kAbnormalList)), QStringList{"BICEPS"});
     PressKeys(window.dialog, QKeySequence(Qt::CTRL | Qt::Key_Z));
     QCOMPARE(Entries(*Control<QListWidget>(window.dialog, kAbnormalList)), QStringList{});
     QCOMPARE(Entries(normal), QStringList({"DELTOID", "TRICEPS"}));
@@ -278,6 +282,58 @@ void WorkbenchTest::anotherKnowledgeBaseNamesTheMusclesItLacks()
     // A file that has every listed muscle says nothing.
     QVERIFY(window.dialog.LoadKnowledgeBaseFile(ExampleKnowledgeBase()));
     QCOMPARE(errors.count(), 1);
+}
+
+// What shows the knowledge base follows it back and forth: the status line, the warnings
+// button, the diagram, the sensory table of the study panel.
+void WorkbenchTest::loadOfAnotherKnowledgeBaseUndoesAndRedoes()
+{
+    QTemporaryDir dir;
+    QFile example(ExampleKnowledgeBase());
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    QByteArray text = example.readAll();
+    text.replace("</Segments>", "</Segmnts>");
+    const QString warnedPath = TempFile(dir, "warned.txt");
+    QFile warned(warnedPath);
+    QVERIFY(warned.open(QIODevice::WriteOnly));
+    warned.write(text);
+    warned.close();
+
+    LoadedWindow window;
+    QVERIFY(window.dialog.LoadKnowledgeBaseFile(warnedPath));
+    PickMuscles(window.dialog, kAbnormalRadio, {"BICEPS"});
+    const tavrel::PlexusDiagram armDiagram = window.dialog.Diagram();
+    auto* warnings = window.dialog.findChild<LoadWarningsButton*>("loadWarnings");
+    const QStringList armWarnings = warnings->Warnings();
+    QVERIFY(!armWarnings.isEmpty());
+    QLabel& name = window.window.KnowledgeBaseLabel();
+    const auto sensoryRows
+        = [&] { return window.window.findChildren<QLabel*>("sensoryName").size(); };
+    const qsizetype armSensoryRows = sensoryRows();
+
+    QVERIFY(window.dialog.LoadKnowledgeBaseFile(TAVREL_KB_DIR "/lumbosacral-plexus.txt"));
+    if (auto* box = window.dialog.findChild<QMessageBox*>("errorBox"))
+        box->accept(); // BICEPS is no leg muscle
+    QCOMPARE(name.text(), QString("lumbosacral-plexus.txt"));
+    QVERIFY(warnings->Warnings().isEmpty());
+    QCOMPARE(sensoryRows(), qsizetype{4});
+    QVERIFY(window.dialog.UndoAction()->isEnabled());
+
+    window.dialog.UndoAction()->trigger();
+    QCOMPARE(name.text(), QString("warned.txt"));
+    QCOMPARE(name.toolTip(), QFileInfo(warnedPath).absoluteFilePath());
+    QCOMPARE(warnings->Warnings(), armWarnings);
+    QCOMPARE(window.dialog.Diagram().graph, armDiagram.graph);
+    QCOMPARE(window.dialog.Diagram().frameRect, window.dialog.Model().Diagram().frameRect);
+    QCOMPARE(sensoryRows(), armSensoryRows);
+    QCOMPARE(Entries(*Control<QListWidget>(window.dialog, kAbnormalList)), QStringList{"BICEPS"});
+    QVERIFY(window.dialog.RedoAction()->isEnabled());
+
+    PressKeys(window.dialog, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    QCOMPARE(name.text(), QString("lumbosacral-plexus.txt"));
+    QVERIFY(warnings->Warnings().isEmpty());
+    QCOMPARE(sensoryRows(), qsizetype{4});
+    QCOMPARE(window.dialog.Table().muscleRecords.size(), std::size_t{27});
 }
 
 void WorkbenchTest::closePromptSavesTheFindings_data()

@@ -278,12 +278,17 @@ TEST(ExaminationModel, AnotherKnowledgeBaseNamesTheListedMusclesItLacksAndKeepsT
     EXPECT_EQ(model.CurrentFindings(), listed);
     EXPECT_EQ(model.ListedMusclesTheTableLacks(),
         (std::vector<std::string>{"FIRST DORSAL INTEROSSEOUS", "PRONATOR QUADRATUS"}));
-    // The changes made under the first file undo and redo under the second.
+    // The load undoes first, then the changes made under the first file; both redo.
+    ASSERT_TRUE(model.Undo());
+    EXPECT_EQ(model.Identity().fileName, "brachial-plexus.txt");
+    EXPECT_EQ(model.CurrentFindings(), listed);
     ASSERT_TRUE(model.Undo());
     EXPECT_EQ(MuscleNames(model.CurrentFindings().abnormal),
         (std::vector<std::string>{"BICEPS", "PRONATOR QUADRATUS"}));
     ASSERT_TRUE(model.Redo());
+    ASSERT_TRUE(model.Redo());
     EXPECT_EQ(model.CurrentFindings(), listed);
+    EXPECT_EQ(model.Identity().fileName, "example.txt");
 }
 
 TEST(ExaminationModel, ChangesBeforeTheFirstDiagnosisReportNoResults)

@@ -320,5 +320,23 @@ TEST(StudyReport, HoldsTheDetailsTheGradesAndTheSensoryRows)
     EXPECT_EQ(PlainTextReport(model.BuildReport("2027-01-05")), plain);
 }
 
+// Every face paints the model's overlay, so the badges' grades come from it: the window, the
+// report's picture and the browser page show the same.
+TEST(StudyOverlay, CarriesTheGradesOfEveryGradedEntry)
+{
+    ExaminationModel model;
+    ASSERT_FALSE(model.Load(exampleKb, normalPictureFrame));
+    EXPECT_TRUE(model.Overlay().graded.empty());
+    model.Add(kNormal, "DELTOID");
+    model.Add(kAbnormal, "BRACHIALIS");
+    model.Add(kAbnormal, "TRICEPS");
+    model.SetGrades(kAbnormal, 1, acute);
+    model.SetGrades(kNormal, 0, chronic);
+    EXPECT_EQ(model.Overlay().graded,
+        (std::vector<GradedMuscle>{{"DELTOID", chronic}, {"TRICEPS", acute}}));
+    model.SetGrades(kNormal, 0, {});
+    EXPECT_EQ(model.Overlay().graded, (std::vector<GradedMuscle>{{"TRICEPS", acute}}));
+}
+
 } // namespace
 } // namespace tavrel

@@ -56,6 +56,53 @@ TEST(StudyTexts, LabelOnlyTheDetailsGiven)
     EXPECT_TRUE(DetailRows({}).empty());
 }
 
+struct LimbRow {
+    const char* name;
+    std::optional<ExaminedSide> side;
+    std::optional<Limb> limb;
+    std::vector<LabelledText> rows;
+};
+
+class LimbRows : public ::testing::TestWithParam<LimbRow> { };
+
+TEST_P(LimbRows, NameTheLimbWithTheSideWhenThereIsOne)
+{
+    ExaminationDetails details;
+    details.side = GetParam().side;
+    details.examiner = "Dr. B";
+    EXPECT_EQ(DetailRows(details, GetParam().limb), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Details, LimbRows,
+    ::testing::Values(LimbRow{"no_limb", ExaminedSide::left, std::nullopt,
+                          {{"Side examined", "left"}, {"Examiner", "Dr. B"}}},
+        LimbRow{
+            "limb_alone", std::nullopt, Limb::lower, {{"Limb", "lower"}, {"Examiner", "Dr. B"}}},
+        LimbRow{"limb_and_side", ExaminedSide::left, Limb::lower,
+            {{"Limb", "lower, left"}, {"Examiner", "Dr. B"}}},
+        LimbRow{"both_sides", ExaminedSide::both, Limb::upper,
+            {{"Limb", "upper, both"}, {"Examiner", "Dr. B"}}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST(LowerLimbReport, IsTitledByItsPlexusInEveryFormat)
+{
+    ReportContent content = WholeStudyReport();
+    EXPECT_EQ(ReportTitle(content), "Brachial plexus needle EMG report");
+    content.limb = Limb::lower;
+    ExaminationDetails details;
+    details.side = ExaminedSide::left;
+    content.details = DetailRows(details, content.limb);
+    EXPECT_EQ(ReportTitle(content), "Lumbosacral plexus needle EMG report");
+    EXPECT_THAT(PlainTextReport(content),
+        testing::StartsWith(
+            "Lumbosacral plexus needle EMG report\n\nExamination\nLimb: lower, left\n\n"));
+    const std::string html = HtmlReport(content);
+    EXPECT_THAT(html, HasSubstr("<title>Lumbosacral plexus needle EMG report</title>"));
+    EXPECT_THAT(html, HasSubstr("<h1>Lumbosacral plexus needle EMG report</h1>"));
+    EXPECT_THAT(html, HasSubstr("<b>Limb:</b> lower, left"));
+    EXPECT_THAT(html, Not(HasSubstr("Brachial")));
+}
+
 TEST(WholeStudyReport, PlainTextLeadsWithTheDetailsAndEndsWithTheFooter)
 {
     const std::string text = PlainTextReport(WholeStudyReport());

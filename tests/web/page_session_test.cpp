@@ -146,6 +146,29 @@ PageSession StudySession()
     return session;
 }
 
+// An undone load brings the earlier knowledge base back with the smallest frame its labels
+// need, which the page keeps the diagram at; an undone entry says no frame.
+TEST(PageSession, UndoingALoadGivesTheEarlierKnowledgeBasesSmallestFrame)
+{
+    PageSession session = RadialSession();
+    const Json example = Answer(session.State("{}"));
+    const Json arm = Answer(session.Load(LoadRequest(FileBytes(armKb), "brachial-plexus.txt")));
+    ASSERT_EQ(arm["fileName"], "brachial-plexus.txt");
+    const Json exampleAgain
+        = Answer(session.Load(LoadRequest(FileBytes(exampleKb), "example.txt")));
+
+    const Json undone = Answer(session.Undo("{}"));
+    EXPECT_EQ(undone["fileName"], "brachial-plexus.txt");
+    EXPECT_EQ(undone["smallest"], arm["smallest"]);
+    const Json redone = Answer(session.Redo("{}"));
+    EXPECT_EQ(redone["fileName"], "example.txt");
+    EXPECT_EQ(redone["smallest"], exampleAgain["smallest"]);
+    EXPECT_EQ(redone["normal"], example["normal"]);
+
+    session.Add(R"({"list": "normal", "muscle": "BICEPS"})");
+    EXPECT_FALSE(Answer(session.Undo("{}")).contains("smallest"));
+}
+
 TEST(PageSession, GradesAListedEntryInOneUndoStepAndBadgesItOnTheDiagram)
 {
     PageSession session = StudySession();

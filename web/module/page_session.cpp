@@ -183,21 +183,6 @@ std::optional<WalkDirection> DirectionOf(const std::optional<std::string>& name)
     return std::nullopt;
 }
 
-// The model's overlay with the listed muscles' grades, which the badges write out, added as the
-// window adds them; once the model's overlay carries the grades itself, this goes.
-FindingsOverlay OverlayWithGrades(const ExaminationModel& model)
-{
-    FindingsOverlay overlay = model.Overlay();
-    const Findings& findings = model.CurrentFindings();
-    for (const auto* list : {&findings.normal, &findings.abnormal}) {
-        for (const NeedleFinding& finding : *list) {
-            if (!finding.grades.IsEmpty())
-                overlay.graded.push_back({finding.muscle, finding.grades});
-        }
-    }
-    return overlay;
-}
-
 // Each entry's grades, in the list's order, written as the examination file writes them.
 Json GradesOf(const std::vector<NeedleFinding>& list)
 {
@@ -263,6 +248,15 @@ Json StateOf(const ExaminationModel& model)
     return state;
 }
 
+// The smallest frame in which the labels stay apart, so that the page can keep the diagram at
+// least that large, as the window does.
+Json SmallestFrameJson(const ExaminationModel& model)
+{
+    const FrameRect smallest = SmallestLegibleFrame(
+        model.Diagram(), model.Table(), normalPictureFrame, FrameRect{0, 0, 200, 100});
+    return {{"width", smallest.Width()}, {"height", smallest.Height()}};
+}
+
 } // namespace
 
 std::string PageSession::Load(std::string_view request)
@@ -276,12 +270,8 @@ std::string PageSession::Load(std::string_view request)
     std::istringstream in(*text, std::ios::binary);
     if (auto error = model_.Load(in, *fileName, *frame))
         return Refusal(FormatError(*error));
-    // The smallest frame in which the labels stay apart, so that the page can keep the diagram
-    // at least that large, as the window does.
-    const FrameRect smallest = SmallestLegibleFrame(
-        model_.Diagram(), model_.Table(), normalPictureFrame, FrameRect{0, 0, 200, 100});
     Json answer = StateOf(model_);
-    answer["smallest"] = {{"width", smallest.Width()}, {"height", smallest.Height()}};
+    answer["smallest"] = SmallestFrameJson(model_);
     answer["lacking"] = model_.ListedMusclesTheTableLacks();
     return Dump(answer);
 }
@@ -298,7 +288,7 @@ std::string PageSession::SetFrame(std::string_view request)
 std::string PageSession::Picture(std::string_view request)
 {
     const bool overlay = FlagMember(ParseRequest(request), "overlay");
-    return SvgOf(model_.Diagram(), overlay ? OverlayWithGrades(model_) : FindingsOverlay{});
+    return SvgOf(model_.Diagram(), overlay ? model_.Overlay() : FindingsOverlay{});
 }
 
 std::string PageSession::Labels(std::string_view) const
@@ -440,14 +430,26 @@ std::string PageSession::Clear(std::string_view)
 
 std::string PageSession::Undo(std::string_view)
 {
+    const std::string before = model_.Identity().fingerprint;
     model_.Undo();
-    return State({});
+    return StepAnswer(before);
 }
 
 std::string PageSession::Redo(std::string_view)
 {
+    const std::string before = model_.Identity().fingerprint;
     model_.Redo();
-    return State({});
+    return StepAnswer(before);
+}
+
+// The state after an undo or a redo; one that brought another knowledge base back also gives
+// that one's smallest legible frame, as a load does.
+std::string PageSession::StepAnswer(const std::string& fingerprintBefore) const
+{
+    Json answer = StateOf(model_);
+    if (model_.Identity().fingerprint != fingerprintBefore)
+        answer["smallest"] = SmallestFrameJson(model_);
+    return Dump(answer);
 }
 
 std::string PageSession::Diagnose(std::string_view)
@@ -487,8 +489,7 @@ std::string PageSession::Report(std::string_view request)
     PlexusDiagram designed = model_.Diagram();
     RelayOutDiagram(designed, normalPictureFrame);
     const bool overlay = FlagMember(parsed, "overlay");
-    const std::string svg
-        = SvgOf(designed, overlay ? OverlayWithGrades(model_) : FindingsOverlay{});
+    const std::string svg = SvgOf(designed, overlay ? model_.Overlay() : FindingsOverlay{});
     const ReportContent content = model_.BuildReport(*date);
     return HtmlReport(content, "data:image/svg+xml;base64," + Base64(svg));
 }

@@ -67,6 +67,7 @@ public:
     std::string State(std::string_view request) const;
 
 private:
+    std::string StepAnswer(const std::string& fingerprintBefore) const;
     ExaminationModel model_;
 };
 

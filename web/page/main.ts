@@ -103,7 +103,11 @@ class Page {
   }
 
   private operate(operation: "clear" | "undo" | "redo"): void {
-    this.show(this.engine.call<State>(operation));
+    // An undo or a redo that brings another knowledge base back gives its smallest frame.
+    const answer = this.engine.call<State & { smallest?: Size }>(operation);
+    if (answer.smallest)
+      this.diagram.loaded(answer.smallest);
+    this.show(answer);
     this.status("");
   }
 

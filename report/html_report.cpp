@@ -140,6 +140,12 @@ std::string SensorySection(const std::vector<SensoryRow>& sensory)
     return section.append("</tbody>\n</table>\n");
 }
 
+// The examined muscles' table and, when any were recorded, the sensory responses'.
+std::string FindingsSections(const ReportContent& content)
+{
+    return "<h2>Examined muscles</h2>\n" + MuscleTable(content) + SensorySection(content.sensory);
+}
+
 std::string FooterSection(const ReportContent& content)
 {
     if (!content.wholeStudy)
@@ -207,11 +213,15 @@ std::string HtmlReport(const ReportContent& content, std::string_view diagramSou
     html.append(Element("h1", title)).append("\n");
     html.append(DetailsSection(content.details));
     html.append(KnowledgeBaseParagraph(content));
+    // A whole study's report reads as a study does, what was found before what it means; a
+    // report of the two lists alone keeps its older order.
+    if (content.wholeStudy)
+        html.append(FindingsSections(content));
     html.append(LocalisationSection(content));
     html.append(EvidenceSection(content.evidence));
     html.append(SiteCountsSection(content));
-    html.append("<h2>Examined muscles</h2>\n").append(MuscleTable(content));
-    html.append(SensorySection(content.sensory));
+    if (!content.wholeStudy)
+        html.append(FindingsSections(content));
     html.append(DiagramSection(diagramSource));
     html.append(FooterSection(content));
     return html.append("</body>\n</html>\n");

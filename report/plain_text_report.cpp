@@ -133,13 +133,19 @@ std::string PlainTextReport(const ReportContent& content)
         text.append("  ").append(content.knowledgeBaseDescription).append("\n");
     text.append(ReportDateLabel(content)).append(": ").append(content.date).append("\n");
 
+    // A whole study's report reads as a study does, what was found before what it means; a
+    // report of the two lists alone keeps its older order.
+    if (content.wholeStudy) {
+        AppendExaminedMuscles(text, content);
+        AppendSensory(text, content);
+    }
     AppendLocalisation(text, content);
     AppendEvidence(text, content);
     text.append("\n").append(siteCountsHeading).append("\n");
     AppendResult(text, "IMPRESSION", content.impressionText);
     AppendResult(text, "Other possibilities", content.othersText);
-    AppendExaminedMuscles(text, content);
-    AppendSensory(text, content);
+    if (!content.wholeStudy)
+        AppendExaminedMuscles(text, content);
     AppendFooter(text, content);
     return text;
 }

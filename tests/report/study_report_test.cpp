@@ -103,13 +103,20 @@ TEST(LowerLimbReport, IsTitledByItsPlexusInEveryFormat)
     EXPECT_THAT(html, Not(HasSubstr("Brachial")));
 }
 
-TEST(WholeStudyReport, PlainTextLeadsWithTheDetailsAndEndsWithTheFooter)
+// The details, then what was found (the needle and the sensory tables), then what it means.
+TEST(WholeStudyReport, PlainTextLeadsWithTheDetailsAndTheFindingsAndEndsWithTheFooter)
 {
     const std::string text = PlainTextReport(WholeStudyReport());
     EXPECT_THAT(text,
         HasSubstr("Brachial plexus needle EMG report\n\nExamination\nPatient: Ada <Example>\n"
                   "Side examined: right\nDate of examination: 2027-01-04\nDays since onset: 21\n\n"
-                  "Knowledge base: example.txt\nReport made: 2027-01-05\n\nLocalisation\n"));
+                  "Knowledge base: example.txt\nReport made: 2027-01-05\n\nExamined muscles\n"));
+    const auto sensory = text.find("\nSensory responses\n");
+    const auto localisation = text.find("\nLocalisation\n");
+    const auto impression = text.find("\nIMPRESSION\n");
+    ASSERT_NE(impression, std::string::npos);
+    EXPECT_LT(sensory, localisation);
+    EXPECT_LT(localisation, impression);
     EXPECT_THAT(text,
         HasSubstr("Muscle   Nerve     Roots   Finding   Fibrillations  Motor units            "
                   "Recruitment\n"
@@ -125,9 +132,16 @@ TEST(WholeStudyReport, PlainTextLeadsWithTheDetailsAndEndsWithTheFooter)
     EXPECT_THAT(text, Not(HasSubstr("Date: ")));
 }
 
-TEST(WholeStudyReport, HtmlHoldsTheSameSectionsEscaped)
+TEST(WholeStudyReport, HtmlHoldsTheSameSectionsEscapedInTheSameOrder)
 {
     const std::string html = HtmlReport(WholeStudyReport());
+    const auto sensory = html.find("<h2>Sensory responses</h2>");
+    const auto localisation = html.find("<h2>Localisation</h2>");
+    const auto impression = html.find("IMPRESSION");
+    ASSERT_NE(impression, std::string::npos);
+    EXPECT_LT(html.find("<h2>Examined muscles</h2>"), sensory);
+    EXPECT_LT(sensory, localisation);
+    EXPECT_LT(localisation, impression);
     EXPECT_THAT(html,
         HasSubstr("</h1>\n<h2>Examination</h2>\n<p><b>Patient:</b> Ada &lt;Example&gt;<br>"
                   "<b>Side examined:</b> right<br><b>Date of examination:</b> 2027-01-04<br>"

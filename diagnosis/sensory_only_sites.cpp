@@ -33,6 +33,11 @@ std::optional<LesionSite> PlaceSite(
     }
     if (point == std::numeric_limits<std::int32_t>::max())
         return std::nullopt;
+    // A response made past the nerve's last branch (its terminal sensory branch) is reached by a
+    // lesion just proximal to that branch point, the nerve's most distal stretch in the file.
+    const auto points
+        = static_cast<std::int32_t>(map.stems[static_cast<std::size_t>(stem)].points.size());
+    point = std::max(0, std::min(point, points - 1));
     return LesionSite{structure, NerveLevel{point, point}};
 }
 

@@ -175,10 +175,15 @@ INSTANTIATE_TEST_SUITE_P(FootDrop, LowerLimbSensory,
         SensoryPattern{"FibularMusclesWithNormalSuperficialFibularPointToTheRoot",
             {medialGastrocnemius, vastusLateralis}, fibularMuscles, {superficialFibular}, {},
             {"L5"}, {"COMMON FIBULAR", "DEEP FIBULAR"}},
-        // The normal response puts the root first; the engine still counts the trunk, which
-        // it only argues against, among those the muscles cannot tell apart.
+        // A normal response in the territory of abnormal muscles favours a lesion proximal to
+        // the ganglion, more than a normal paraspinal argues against it: the root leads alone.
         SensoryPattern{"L5RootWithNormalSuperficialFibular", trunkSample, trunkAbnormal,
-            {superficialFibular}, {}, {"L5"}, {"SACRAL PLEXUS"}},
+            {superficialFibular}, {}, {"L5"}, {"SACRAL PLEXUS", "LUMBOSACRAL TRUNK"}},
+        SensoryPattern{"DeepFibularAtTheFibularHeadWithNormalSuperficialFibular",
+            {bicepsShortHead, tibialisPosterior, peroneusLongus},
+            {tibialisAnterior, extensorHallucisLongus, extensorDigitorumBrevis},
+            {superficialFibular, sural}, {}, {"DEEP FIBULAR"}, {"L5", "COMMON FIBULAR"},
+            "deep fibular neuropathy at or below the fibular head"},
         SensoryPattern{"LumbosacralTrunkWithLowSuperficialFibular", trunkSample, trunkAbnormal,
             {sural}, {superficialFibular}, {"LUMBOSACRAL TRUNK"}, {"L5"},
             "lumbosacral trunk lesion"},

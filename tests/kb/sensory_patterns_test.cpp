@@ -252,6 +252,42 @@ INSTANTIATE_TEST_SUITE_P(TwoLesions, SensoryExplained,
             "median neuropathy at the wrist (carpal tunnel)", {superficialRadial}}),
     [](const auto& testCase) { return testCase.param.name; });
 
+// Every muscle normal, only sensory responses low: the lesion lies on the responses' common
+// path distal to the ganglion. A compression lowers the sensory responses before the motor
+// fibres fail, so a nerve's normal muscles do not argue against it; a trunk or cord must spare
+// its normal muscles.
+INSTANTIATE_TEST_SUITE_P(SensoryOnly, SensoryExplained,
+    ::testing::Values(
+        SensoryPattern{"MildCarpalTunnelOnlyMedianDigitsLow", {apb, fdi, pronatorTeres}, {},
+            {ulnarDigit5, superficialRadial}, {medianDigit1, medianDigit2, medianDigit3},
+            std::nullopt, {"MEDIAN"}, {}, {"LATERAL", "UPPER", "MIDDLE"},
+            "median neuropathy at the wrist (carpal tunnel)"},
+        // A low dorsal ulnar cutaneous response puts the lesion above the wrist; the normal
+        // medial antebrachial cutaneous response argues against the medial cord.
+        SensoryPattern{"SensoryUlnarAboveTheWristByLowDorsalUlnarCutaneous", {fdi, adm, apb}, {},
+            {mabc}, {ulnarDigit5, dorsalUlnarCutaneous}, std::nullopt, {"ULNAR"}, {},
+            {"LOWER", "MEDIAL"}},
+        // A normal dorsal ulnar cutaneous response and a low ulnar digit 5: at the wrist.
+        SensoryPattern{"SensoryCarpalTunnelAndGuyonCanal", {fdi, apb, pronatorTeres}, {},
+            {dorsalUlnarCutaneous, mabc}, {medianDigit2, ulnarDigit5}, std::nullopt,
+            {"MEDIAN", "ULNAR"}, {}, {},
+            "median neuropathy at the wrist (carpal tunnel); ulnar neuropathy at the wrist "
+            "(Guyon's canal)"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+// Neuralgic amyotrophy: several nerves of the shoulder girdle and the anterior interosseous
+// nerve, each whole, with normal responses. Three mononeuropathies that spare nothing come
+// before two sites that spare three muscles.
+INSTANTIATE_TEST_SUITE_P(MultipleMononeuropathies, SensoryExplained,
+    ::testing::Values(
+        SensoryPattern{"NeuralgicAmyotrophySuprascapularLongThoracicAnteriorInterosseous",
+            {deltoid, biceps, triceps, pronatorTeres, apb, c5Paraspinal, c6Paraspinal},
+            {supraspinatus, infraspinatus, serratus, fpl, pronatorQuadratus},
+            {labc, superficialRadial, medianDigit2}, {}, std::nullopt,
+            {"ANTERIOR INTEROSSEUS NERVE OF MEDIAN", "LONG THORACIC", "SUPRASCAPULAR"}, {},
+            {"C6", "C8", "LOWER", "MEDIAL"}}),
+    [](const auto& testCase) { return testCase.param.name; });
+
 // Needle grades weigh the evidence and date it.
 NeedleGrades Fibrillating(int grade, MotorUnitPotentials units = MotorUnitPotentials::normal)
 {

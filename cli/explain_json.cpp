@@ -208,6 +208,9 @@ Json ExplainJson(
     document["inBothLists"] = names.Muscles(explanation.examined.inBothLists);
     document["sensory"] = StudyJson(names, explanation);
     document["unexplainedResponses"] = names.Responses(explanation.unexplainedResponses);
+    document["ownNerve"] = explanation.ownNerveResponse
+        ? Json(names.Responses({*explanation.ownNerveResponse}).front())
+        : Json(nullptr);
     document["nextResponses"] = Json::array();
     for (const NextResponse& next : explanation.nextResponses) {
         document["nextResponses"].push_back({{"responses", names.Responses(next.responses)},

@@ -43,6 +43,18 @@ std::vector<std::string> MuscleNames(const std::vector<NeedleFinding>& findings)
 
 } // namespace
 
+std::optional<std::int32_t> OwnSensoryNerve(const Explanation& explanation)
+{
+    const std::vector<std::int32_t>& low = explanation.study.responses.low;
+    if (!explanation.examined.abnormal.empty() || low.size() != 1)
+        return std::nullopt;
+    const bool likelierCandidate = std::ranges::any_of(explanation.candidates,
+        [](const Candidate& c) { return c.cost == 0 && c.commonness >= commonEntrapment; });
+    if (likelierCandidate)
+        return std::nullopt;
+    return low.front();
+}
+
 Explanation ExplainFindings(const InnervationTable& table,
     const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles)
 {
@@ -75,6 +87,7 @@ Explanation ExplainFindings(const InnervationTable& table, const StudyFindings& 
     explanation.searchComplete = ranking.searchComplete;
     Word(table, map, explanation.candidates);
     explanation.unexplainedResponses = UnexplainedResponses(explanation);
+    explanation.ownNerveResponse = OwnSensoryNerve(explanation);
 
     explanation.nextMuscles
         = ChooseNextMuscles(table, map, explanation.examined, explanation.candidates);

@@ -49,8 +49,34 @@ std::vector<Candidate> LeadingTie(const std::vector<Candidate>& candidates)
     return tie;
 }
 
-// The localisation line: the leading candidate, or its tie and what would decide it.
+// "lateral femoral cutaneous neuropathy", "digital neuropathy (median digit 2)": the lesion of
+// a response's own sensory nerve.
+std::string OwnNerveText(const InnervationTable& table, std::int32_t response)
+{
+    std::string name
+        = ClinicalName(table.sensoryResponses[static_cast<std::size_t>(response)].name);
+    if (name.find("digit") != std::string::npos)
+        return "digital neuropathy (" + name + ")";
+    const std::string_view sensory = " sensory";
+    if (name.ends_with(sensory))
+        name.resize(name.size() - sensory.size());
+    return name + " neuropathy";
+}
+
+std::string LeadingText(const InnervationTable& table, const Explanation& explanation);
+
+// The localisation line: the leading candidate, or its tie and what would decide it; a
+// response's own sensory nerve before them when it is the likeliest site.
 std::string LocalisationText(const InnervationTable& table, const Explanation& explanation)
+{
+    const std::string leading = LeadingText(table, explanation);
+    if (!explanation.ownNerveResponse)
+        return leading;
+    const std::string own = OwnNerveText(table, *explanation.ownNerveResponse);
+    return leading.empty() ? own : own + " or " + leading;
+}
+
+std::string LeadingText(const InnervationTable& table, const Explanation& explanation)
 {
     if (explanation.candidates.empty())
         return "";
@@ -216,6 +242,13 @@ std::optional<std::string> OnsetLine(const InnervationTable& table, const Explan
 std::vector<std::string> Reasons(const InnervationTable& table, const Explanation& explanation)
 {
     std::vector<std::string> reasons;
+    if (explanation.ownNerveResponse) {
+        reasons.push_back(OwnNerveText(table, *explanation.ownNerveResponse)
+            + ": every muscle is normal and only the "
+            + ResponsesText(table, {*explanation.ownNerveResponse})
+            + " is low, which a lesion of its own sensory nerve, distal to the sites of the file, "
+              "explains with nothing spared");
+    }
     if (explanation.candidates.empty())
         return reasons;
     for (const Candidate& candidate : LeadingTie(explanation.candidates)) {

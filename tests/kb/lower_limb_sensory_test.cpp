@@ -227,5 +227,37 @@ INSTANTIATE_TEST_SUITE_P(CalfAndFoot, LowerLimbSensory,
             "tibial neuropathy at the ankle (tarsal tunnel)"}),
     [](const auto& testCase) { return testCase.param.name; });
 
+// Every muscle normal and one response low: a lesion of that response's own sensory nerve,
+// beyond the nerves of the file, comes first in the localisation line, with the sites of the
+// file after it.
+class LowerLimbSensoryOnlyLine : public ::testing::TestWithParam<SensoryPattern> { };
+
+TEST_P(LowerLimbSensoryOnlyLine, NamesTheLikeliestSiteFirst)
+{
+    const SensoryPattern& pattern = GetParam();
+    const InnervationTable& table = LowerLimbTable();
+    const Explanation explanation = ExplainFindings(table, StudyOf(pattern));
+    ASSERT_FALSE(explanation.candidates.empty());
+    const std::string described = Described(table, explanation);
+    EXPECT_EQ(StructuresOf(explanation, explanation.candidates.front()), pattern.leading)
+        << described;
+    const std::string line = DescribeExplanation(table, explanation).localisation;
+    EXPECT_EQ(line.substr(0, pattern.localisation.size()), pattern.localisation) << described;
+}
+
+INSTANTIATE_TEST_SUITE_P(PureSensory, LowerLimbSensoryOnlyLine,
+    ::testing::Values(
+        // Meralgia paresthetica: the lateral femoral cutaneous nerve is no nerve of the file,
+        // which gives only its plexus part, sparing the normal quadriceps.
+        SensoryPattern{"MeralgiaParestheticaOnlyLateralFemoralCutaneousLow",
+            {vastusLateralis, iliopsoas, tensorFasciaeLatae}, {}, {saphenous},
+            {lateralFemoralCutaneous}, {"LUMBAR PLEXUS"}, {},
+            "lateral femoral cutaneous neuropathy or partial lumbar plexopathy sparing "
+            "iliopsoas, vastus lateralis"},
+        SensoryPattern{"SuralNeuropathyOnlySuralLow",
+            {medialGastrocnemius, extensorDigitorumBrevis}, {}, {superficialFibular}, {sural},
+            {"TIBIAL"}, {}, "sural neuropathy or tibial neuropathy in the popliteal fossa"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
 } // namespace
 } // namespace tavrel

@@ -275,6 +275,33 @@ INSTANTIATE_TEST_SUITE_P(SensoryOnly, SensoryExplained,
             "(Guyon's canal)"}),
     [](const auto& testCase) { return testCase.param.name; });
 
+// One response low with every muscle normal: its own sensory nerve comes first, unless a common
+// entrapment that spares nothing explains it (a low median digit 2 stays the carpal tunnel).
+class SensoryOnlyLine : public ::testing::TestWithParam<SensoryPattern> { };
+
+TEST_P(SensoryOnlyLine, NamesTheLikeliestSiteFirst)
+{
+    const SensoryPattern& pattern = GetParam();
+    const InnervationTable& table = StandardTable();
+    const Explanation explanation = ExplainFindings(table, StudyOf(pattern));
+    ASSERT_FALSE(explanation.candidates.empty());
+    const std::string described = Described(table, explanation);
+    EXPECT_EQ(StructuresOf(explanation, explanation.candidates.front()), pattern.leading)
+        << described;
+    const std::string line = DescribeExplanation(table, explanation).localisation;
+    EXPECT_EQ(line.substr(0, pattern.localisation.size()), pattern.localisation) << described;
+}
+
+INSTANTIATE_TEST_SUITE_P(PureSensory, SensoryOnlyLine,
+    ::testing::Values(
+        SensoryPattern{"SuperficialRadialNeuropathyOnlySuperficialRadialLow",
+            {brachioradialis, edc, triceps}, {}, {labc}, {superficialRadial}, std::nullopt,
+            {"RADIAL"}, {}, {}, "superficial radial neuropathy or radial neuropathy"},
+        SensoryPattern{"LowMedianDigit2AloneStaysCarpalTunnel", {apb, pronatorTeres, biceps}, {},
+            {ulnarDigit5}, {medianDigit2}, std::nullopt, {"MEDIAN"}, {}, {},
+            "median neuropathy at the wrist (carpal tunnel)"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
 // Neuralgic amyotrophy: several nerves of the shoulder girdle and the anterior interosseous
 // nerve, each whole, with normal responses. Three mononeuropathies that spare nothing come
 // before two sites that spare three muscles.

@@ -11,11 +11,11 @@ namespace tavrel {
 
 namespace {
 
-void Word(
-    const InnervationTable& table, const StructureMap& map, std::vector<Candidate>& candidates)
+void Word(const InnervationTable& table, const StructureMap& map,
+    const std::vector<ResponsePath>& paths, std::vector<Candidate>& candidates)
 {
     for (Candidate& candidate : candidates)
-        candidate.text = CandidateText(table, map, candidate);
+        candidate.text = CandidateText(table, map, candidate, paths);
 }
 
 // Low responses that no candidate reaches.
@@ -85,15 +85,15 @@ Explanation ExplainFindings(const InnervationTable& table, const StudyFindings& 
     explanation.cannotTellApart = std::move(ranking.cannotTellApart);
     explanation.unexplainable = std::move(ranking.unexplainable);
     explanation.searchComplete = ranking.searchComplete;
-    Word(table, map, explanation.candidates);
+    Word(table, map, explanation.study.paths, explanation.candidates);
     explanation.unexplainedResponses = UnexplainedResponses(explanation);
     explanation.ownNerveResponse = OwnSensoryNerve(explanation);
 
     explanation.nextMuscles
         = ChooseNextMuscles(table, map, explanation.examined, explanation.candidates);
     for (NextMuscle& next : explanation.nextMuscles) {
-        Word(table, map, next.ifNormal);
-        Word(table, map, next.ifAbnormal);
+        Word(table, map, explanation.study.paths, next.ifNormal);
+        Word(table, map, explanation.study.paths, next.ifAbnormal);
     }
     explanation.nextResponses = ChooseNextResponses(
         table, map, explanation.study, explanation.candidates, explanation.nextMuscles);

@@ -223,6 +223,12 @@ INSTANTIATE_TEST_SUITE_P(Nerves, SensoryExplained,
             std::nullopt, {"MEDIAN"}, {}, {"T1", "C8"},
             "median neuropathy at the wrist (carpal tunnel)"},
         // The anterior interosseous nerve carries no skin fibres: the digits stay normal.
+        // Only the hand muscles sampled: the low dorsal ulnar cutaneous response bounds the
+        // lesion by its own branch, above the wrist.
+        SensoryPattern{"UlnarBoundedByTheDorsalUlnarCutaneousBranch", ulnarHandSample, {adm, fdi},
+            {mabc}, {dorsalUlnarCutaneous, ulnarDigit5}, std::nullopt, {"ULNAR"}, {},
+            {"MEDIAL", "LOWER"},
+            "ulnar neuropathy proximal to the origin of the dorsal ulnar cutaneous branch"},
         SensoryPattern{"AnteriorInterosseousWithNormalMedianDigits", {apb, pronatorTeres, fcr},
             {fpl, fdpIndexMiddle, pronatorQuadratus}, {medianDigit2, medianDigit3}, {},
             std::nullopt, {"ANTERIOR INTEROSSEUS NERVE OF MEDIAN"}}),

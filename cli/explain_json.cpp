@@ -103,7 +103,8 @@ Json AcuityJson(const Candidate& candidate)
     if (!candidate.acuity)
         return nullptr;
     return {{"acuity", AcuityName(candidate.acuity->acuity)},
-        {"from", candidate.acuity->fromOnset ? "onset" : "grades"}};
+        {"from", candidate.acuity->fromOnset ? "onset" : "grades"},
+        {"ongoingDenervation", candidate.acuity->ongoingDenervation}};
 }
 
 Json CandidateJson(const TableNames& names, const Candidate& candidate)

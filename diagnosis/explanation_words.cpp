@@ -121,7 +121,8 @@ std::string AcuityText(const AcuityReading& reading, std::optional<int> onsetDay
     switch (reading.acuity) {
     case Acuity::acute:
         name = "acute";
-        why = "reduced recruitment without fibrillations, under about 3 weeks";
+        why = "reduced recruitment without fibrillations: under about 3 weeks, or a conduction "
+              "block";
         break;
     case Acuity::subacute:
         name = "subacute";
@@ -132,8 +133,13 @@ std::string AcuityText(const AcuityReading& reading, std::optional<int> onsetDay
         why = "chronic reinnervation";
         break;
     }
+    const std::string ongoing
+        = reading.ongoingDenervation ? ", with ongoing denervation (fibrillations)" : "";
     if (reading.fromOnset && onsetDays)
-        return name + " by its onset (" + std::to_string(*onsetDays) + " days)";
+        return name + " by its onset (" + std::to_string(*onsetDays) + " days)" + ongoing;
+    if (reading.ongoingDenervation)
+        return "reads as chronic with ongoing denervation (chronic reinnervation and "
+               "fibrillations)";
     return "reads as " + name + " (" + why + ")";
 }
 

@@ -300,16 +300,44 @@ std::string PostganglionicPath(
             continue;
         const auto column
             = static_cast<std::size_t>(map.columnOf[static_cast<std::size_t>(structure)]);
-        std::string name = ClinicalName(map.names[static_cast<std::size_t>(structure)]);
-        if (map.roles[static_cast<std::size_t>(structure)] == StructureRole::plexus)
-            name += " " + ClinicalName(table.columns[column].name);
-        text += (text.empty() ? "" : ", ") + name;
+        if (!text.empty())
+            text += ", ";
+        text += ClinicalName(map.names[static_cast<std::size_t>(structure)]);
+        if (map.roles[static_cast<std::size_t>(structure)] == StructureRole::plexus) {
+            text += ' ';
+            text += ClinicalName(table.columns[column].name);
+        }
     }
     return text;
 }
 
 // Fibrillations appear 2 to 3 weeks after axon loss; earlier, the lesion is older than stated.
 constexpr int daysBeforeFibrillations = 14;
+// Collateral reinnervation enlarges motor units over months, no sooner than about 6 weeks.
+constexpr int daysBeforeReinnervation = 42;
+
+void WarnOfEarlyReinnervation(const InnervationTable& table, const Explanation& explanation,
+    std::vector<std::string>& warnings)
+{
+    const std::optional<int> onset = explanation.study.onsetDays;
+    if (!onset || *onset >= daysBeforeReinnervation)
+        return;
+    std::vector<std::int32_t> reinnervated;
+    const ExaminedMuscles& examined = explanation.examined;
+    for (std::size_t i = 0; i < examined.abnormalGrades.size(); ++i) {
+        if (examined.abnormalGrades[i].motorUnits == MotorUnitPotentials::chronicReinnervation)
+            reinnervated.push_back(examined.abnormal[i]);
+    }
+    if (reinnervated.empty())
+        return;
+    std::string warning = "Chronic reinnervation in ";
+    warning += MuscleList(table, reinnervated);
+    warning += ' ';
+    warning += std::to_string(*onset);
+    warning += " days after the onset: it takes months to form, so an older lesion lies beneath "
+               "this one or the onset is earlier than stated";
+    warnings.push_back(std::move(warning));
+}
 
 void AddStudyWarnings(const InnervationTable& table, const Explanation& explanation,
     std::vector<std::string>& warnings)
@@ -324,6 +352,7 @@ void AddStudyWarnings(const InnervationTable& table, const Explanation& explanat
     }
     for (const std::string& name : explanation.study.responses.notInTable)
         warnings.push_back("The knowledge base has no sensory response named \"" + name + "\"");
+    WarnOfEarlyReinnervation(table, explanation, warnings);
     const std::optional<int> onset = explanation.study.onsetDays;
     if (!onset || *onset >= daysBeforeFibrillations)
         return;

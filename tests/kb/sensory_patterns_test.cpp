@@ -483,6 +483,34 @@ TEST(SensoryWords, WarnAboutFibrillationsTooEarlyForTheOnset)
         "weeks after axon loss, so the lesion may be older than the onset says"));
 }
 
+// Large, long, polyphasic units take months to form: three weeks after the onset they point to
+// an older lesion beneath, and with fibrillations the reading is chronic with ongoing
+// denervation.
+TEST(SensoryWords, WarnAboutChronicReinnervationTooEarlyForTheOnset)
+{
+    const InnervationTable& table = StandardTable();
+    const NeedleGrades chronicActive{
+        2, MotorUnitPotentials::chronicReinnervation, Recruitment::reduced};
+    StudyFindings early{
+        Needle({fpl, pronatorTeres, fdi}), {{apb, chronicActive}, {opponens, {}}}, {}, 21};
+    const ExplanationWords words = DescribeExplanation(table, ExplainFindings(table, early));
+    EXPECT_TRUE(HasLine(words.warnings,
+        "Chronic reinnervation in abductor pollicis brevis 21 days after the onset: it takes "
+        "months to form, so an older lesion lies beneath this one or the onset is earlier than "
+        "stated"));
+    StudyFindings unstated = early;
+    unstated.onsetDays.reset();
+    const Explanation explanation = ExplainFindings(table, unstated);
+    ASSERT_TRUE(explanation.candidates.front().acuity);
+    EXPECT_TRUE(explanation.candidates.front().acuity->ongoingDenervation);
+    const ExplanationWords later = DescribeExplanation(table, explanation);
+    EXPECT_TRUE(std::ranges::none_of(later.warnings,
+        [](const std::string& line) { return line.starts_with("Chronic reinnervation"); }));
+    EXPECT_TRUE(std::ranges::any_of(later.reasons, [](const std::string& line) {
+        return line.find("reads as chronic with ongoing denervation") != std::string::npos;
+    }));
+}
+
 // A response the file does not name takes no part and is reported.
 TEST(StudyFindings, AResponseTheFileLacksIsReported)
 {

@@ -321,7 +321,7 @@ std::vector<NextResponse> ChooseNextResponses(const InnervationTable& table,
     for (auto& [score, response] : splits) {
         if (next.size() == maxNextResponses)
             break;
-        response.beforeMuscles = next.empty() && (!muscleScore || score < *muscleScore);
+        response.beforeMuscles = next.empty() && (!muscleScore || score <= *muscleScore);
         next.push_back(std::move(response));
     }
     return next;

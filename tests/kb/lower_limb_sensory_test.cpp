@@ -227,6 +227,22 @@ INSTANTIATE_TEST_SUITE_P(CalfAndFoot, LowerLimbSensory,
             "tibial neuropathy at the ankle (tarsal tunnel)"}),
     [](const auto& testCase) { return testCase.param.name; });
 
+// The L5 root and the lumbosacral trunk tied by the needle: the superficial fibular response,
+// which a normal result makes decisive, is named before the L5 paraspinal, whose normal result
+// weighs only half a muscle.
+TEST(LowerLimbNextResponses, SuperficialFibularDecidesTheFootDropTieBeforeTheParaspinal)
+{
+    const InnervationTable& table = LowerLimbTable();
+    const Explanation explanation = ExplainFindings(table,
+        StudyFindings{{{vastusLateralis, {}}, {medialGastrocnemius, {}}},
+            {{tibialisAnterior, {}}, {extensorHallucisLongus, {}}, {tibialisPosterior, {}},
+                {gluteusMedius, {}}},
+            {}, std::nullopt});
+    EXPECT_EQ(DescribeExplanation(table, explanation).localisation,
+        "L5 radiculopathy or lumbosacral trunk lesion (superficial fibular sensory response "
+        "would help decide)");
+}
+
 // Every muscle normal and one response low: a lesion of that response's own sensory nerve,
 // beyond the nerves of the file, comes first in the localisation line, with the sites of the
 // file after it.

@@ -75,6 +75,17 @@ void PrintNextMuscles(const TableNames& names, const Explanation& explanation)
     }
 }
 
+// The sensory responses not recorded that would split the leading tie, worded as the evidence
+// panel and the report word them.
+void PrintNextResponses(const ExplanationWords& words)
+{
+    if (words.nextResponses.empty())
+        return;
+    std::cout << "Sensory responses to record:\n";
+    for (const std::string& next : words.nextResponses)
+        std::cout << "  " << next << '\n';
+}
+
 // The Diagnosis texts as diagnose prints them, each IMPRESSION entry that leaves abnormal
 // muscles unexplained followed by a line that names them.
 void PrintDiagnosis(const TableNames& names, const Explanation& explanation)
@@ -122,6 +133,7 @@ int RunExplain(const ExplainRequest& request)
         std::cout << "Localisation: " << localisation << '\n';
     PrintCandidates(names, explanation);
     PrintNextMuscles(names, explanation);
+    PrintNextResponses(examination->Results()->evidence->words);
     PrintDiagnosis(names, explanation);
     return exitDone;
 }

@@ -103,7 +103,8 @@ Json AcuityJson(const Candidate& candidate)
     if (!candidate.acuity)
         return nullptr;
     return {{"acuity", AcuityName(candidate.acuity->acuity)},
-        {"from", candidate.acuity->fromOnset ? "onset" : "grades"}};
+        {"from", candidate.acuity->fromOnset ? "onset" : "grades"},
+        {"ongoingDenervation", candidate.acuity->ongoingDenervation}};
 }
 
 Json CandidateJson(const TableNames& names, const Candidate& candidate)
@@ -208,6 +209,9 @@ Json ExplainJson(
     document["inBothLists"] = names.Muscles(explanation.examined.inBothLists);
     document["sensory"] = StudyJson(names, explanation);
     document["unexplainedResponses"] = names.Responses(explanation.unexplainedResponses);
+    document["ownNerve"] = explanation.ownNerveResponse
+        ? Json(names.Responses({*explanation.ownNerveResponse}).front())
+        : Json(nullptr);
     document["nextResponses"] = Json::array();
     for (const NextResponse& next : explanation.nextResponses) {
         document["nextResponses"].push_back({{"responses", names.Responses(next.responses)},

@@ -11,11 +11,11 @@ namespace tavrel {
 
 namespace {
 
-void Word(
-    const InnervationTable& table, const StructureMap& map, std::vector<Candidate>& candidates)
+void Word(const InnervationTable& table, const StructureMap& map,
+    const std::vector<ResponsePath>& paths, std::vector<Candidate>& candidates)
 {
     for (Candidate& candidate : candidates)
-        candidate.text = CandidateText(table, map, candidate);
+        candidate.text = CandidateText(table, map, candidate, paths);
 }
 
 // Low responses that no candidate reaches.
@@ -42,6 +42,18 @@ std::vector<std::string> MuscleNames(const std::vector<NeedleFinding>& findings)
 }
 
 } // namespace
+
+std::optional<std::int32_t> OwnSensoryNerve(const Explanation& explanation)
+{
+    const std::vector<std::int32_t>& low = explanation.study.responses.low;
+    if (!explanation.examined.abnormal.empty() || low.size() != 1)
+        return std::nullopt;
+    const bool likelierCandidate = std::ranges::any_of(explanation.candidates,
+        [](const Candidate& c) { return c.cost == 0 && c.commonness >= commonEntrapment; });
+    if (likelierCandidate)
+        return std::nullopt;
+    return low.front();
+}
 
 Explanation ExplainFindings(const InnervationTable& table,
     const std::vector<std::string>& normalMuscles, const std::vector<std::string>& abnormalMuscles)
@@ -73,14 +85,15 @@ Explanation ExplainFindings(const InnervationTable& table, const StudyFindings& 
     explanation.cannotTellApart = std::move(ranking.cannotTellApart);
     explanation.unexplainable = std::move(ranking.unexplainable);
     explanation.searchComplete = ranking.searchComplete;
-    Word(table, map, explanation.candidates);
+    Word(table, map, explanation.study.paths, explanation.candidates);
     explanation.unexplainedResponses = UnexplainedResponses(explanation);
+    explanation.ownNerveResponse = OwnSensoryNerve(explanation);
 
     explanation.nextMuscles
         = ChooseNextMuscles(table, map, explanation.examined, explanation.candidates);
     for (NextMuscle& next : explanation.nextMuscles) {
-        Word(table, map, next.ifNormal);
-        Word(table, map, next.ifAbnormal);
+        Word(table, map, explanation.study.paths, next.ifNormal);
+        Word(table, map, explanation.study.paths, next.ifAbnormal);
     }
     explanation.nextResponses = ChooseNextResponses(
         table, map, explanation.study, explanation.candidates, explanation.nextMuscles);

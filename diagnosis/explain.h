@@ -40,7 +40,20 @@ struct Explanation {
     std::vector<std::int32_t> unexplainedResponses;
     /// Sensory responses not recorded whose result would split the leading tie.
     std::vector<NextResponse> nextResponses;
+    /// With every muscle normal and one response low: that response, when a lesion of its own
+    /// sensory nerve, distal to every site of the file, is likelier than any candidate (see
+    /// `OwnSensoryNerve`).
+    std::optional<std::int32_t> ownNerveResponse;
 };
+
+/// The one low response whose own sensory nerve is the likeliest site: every muscle normal, one
+/// response low, and no candidate that fits without cost at a common entrapment site (the
+/// file's commonness at least `commonEntrapment`). A pure sensory mononeuropathy (the lateral
+/// femoral cutaneous, the sural, the superficial radial) is commoner than a lesion of its
+/// parent nerve or plexus that spares every motor fibre; the carpal tunnel is not.
+std::optional<std::int32_t> OwnSensoryNerve(const Explanation& explanation);
+
+inline constexpr double commonEntrapment = 4.0;
 
 /// Explains the findings. The lists are those that `LocaliseLesion` takes, which also writes
 /// `impression` and `others` from them unchanged. Gives an empty explanation for a table that

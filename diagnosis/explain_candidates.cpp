@@ -1,5 +1,7 @@
 #include "diagnosis/explain_candidates.h"
 
+#include "diagnosis/sensory_only_sites.h"
+
 #include <algorithm>
 #include <array>
 #include <cassert>
@@ -467,6 +469,19 @@ bool TieOrder(const StructureMap& map, const Candidate& a, const Candidate& b)
     return std::pair(ReachOf(map, a), structures(a)) < std::pair(ReachOf(map, b), structures(b));
 }
 
+// Whether a normal response that favours `root`'s root lesion is one that `other` would lower: a
+// normal sensory response in the territory of abnormal muscles is the finding that tells a
+// lesion proximal to the ganglion from one distal to it, stronger than a normal paraspinal
+// muscle (normal in many proven radiculopathies), so it decides between them.
+bool ResponsesDecide(const Candidate& root, const Candidate& other)
+{
+    if (root.sensory.favourRoot.empty() || !root.sensory.spares.empty())
+        return false;
+    return std::ranges::any_of(other.sensory.spares, [&](std::int32_t response) {
+        return std::ranges::binary_search(root.sensory.favourRoot, response);
+    });
+}
+
 // Sorts by cost, cuts the ties (costs less than one muscle above the tie's cheapest), orders
 // each tie and gives each candidate the reasons for its place.
 void Rank(const StructureMap& map, std::vector<Candidate>& candidates)
@@ -475,7 +490,8 @@ void Rank(const StructureMap& map, std::vector<Candidate>& candidates)
     std::int32_t tie = 0;
     for (std::size_t start = 0; start < candidates.size(); ++tie) {
         std::size_t end = start;
-        while (end < candidates.size() && candidates[end].cost < candidates[start].cost + 1.0)
+        while (end < candidates.size() && candidates[end].cost < candidates[start].cost + 1.0
+            && !ResponsesDecide(candidates[start], candidates[end]))
             candidates[end++].tie = tie;
         std::stable_sort(candidates.begin() + static_cast<std::ptrdiff_t>(start),
             candidates.begin() + static_cast<std::ptrdiff_t>(end),
@@ -510,16 +526,26 @@ std::vector<std::vector<std::int32_t>> GroupIndistinguishable(const StructureMap
             if (!seen.insert(site.structure).second)
                 continue;
             const StructureEvidence* entry = FindEvidence(evidence, site.structure);
+            static const StructureEvidence untouched;
+            if (!entry)
+                entry = &untouched;
             SensoryFitKey sensory;
             if (study) {
+                // A site placed by the responses alone keeps its level.
+                const std::optional<NerveLevel> level = entry->level ? entry->level : site.level;
                 const LesionSite narrowed = NarrowByResponses(
-                    map, study->paths, study->responses, {site.structure, entry->level});
+                    map, study->paths, study->responses, {site.structure, level});
                 const SensoryFit fit
                     = FitResponses(map, study->paths, study->responses, {narrowed});
                 sensory = {fit.explains, fit.spares};
             }
+            // With every muscle normal, a trunk or cord spares the normal muscles it reaches.
+            const bool sensoryOnly = entry->explains.empty()
+                && map.roles[static_cast<std::size_t>(site.structure)] != StructureRole::nerve;
             auto [group, added] = groupOf.try_emplace(
-                Key{entry->explains, entry->spares, std::move(sensory)}, groups.size());
+                Key{entry->explains, sensoryOnly ? entry->normalReached : entry->spares,
+                    std::move(sensory)},
+                groups.size());
             if (added)
                 groups.emplace_back();
             groups[group->second].push_back(site.structure);
@@ -527,6 +553,45 @@ std::vector<std::vector<std::int32_t>> GroupIndistinguishable(const StructureMap
     }
     std::erase_if(groups, [](const auto& group) { return group.size() < 2; });
     return groups;
+}
+
+// With every muscle normal, the sites on the low responses' paths. A nerve's motor fibres may be
+// spared where its sensory fibres are not (a compression lowers sensory responses first), so
+// its normal muscles cost nothing; a trunk or cord must spare its normal muscles, as a partial
+// fit does.
+std::vector<Candidate> SensoryOnlyCandidates(const StructureMap& map,
+    const std::vector<StructureEvidence>& evidence, const ExaminedMuscles& examined,
+    const StudyEvidence& study)
+{
+    std::vector<Candidate> candidates;
+    for (std::vector<LesionSite>& sites : SensoryOnlySites(map, study)) {
+        Candidate candidate;
+        candidate.explainsAll = true;
+        candidate.commonness = std::numeric_limits<double>::infinity();
+        for (const LesionSite& site : sites) {
+            const StructureEvidence* entry = FindEvidence(evidence, site.structure);
+            if (entry
+                && map.roles[static_cast<std::size_t>(site.structure)] != StructureRole::nerve) {
+                candidate.spares.insert(candidate.spares.end(), entry->normalReached.begin(),
+                    entry->normalReached.end());
+                for (std::int32_t muscle : entry->normalReached)
+                    candidate.spareWeight += SpareWeight(map, muscle);
+            }
+            candidate.commonness = std::min(candidate.commonness, SiteCommonness(map, site));
+        }
+        std::ranges::sort(candidate.spares);
+        candidate.spares.erase(
+            std::unique(candidate.spares.begin(), candidate.spares.end()), candidate.spares.end());
+        candidate.sites = std::move(sites);
+        WeighStudy(map, examined, &study, candidate);
+        candidate.cost = candidate.spareWeight + candidate.sensory.cost
+            + 2.0 * static_cast<double>(candidate.sites.size() - 1);
+        candidates.push_back(std::move(candidate));
+    }
+    std::ranges::stable_sort(candidates, {}, &Candidate::cost);
+    if (candidates.size() > 2 * maxCandidates)
+        candidates.resize(2 * maxCandidates);
+    return candidates;
 }
 
 // Single sites that spare at most this much come first; beyond it they fall behind answers of
@@ -557,8 +622,14 @@ CandidateRanking RankCandidates(const StructureMap& map,
     const StudyEvidence* study)
 {
     CandidateRanking ranking;
-    if (examined.abnormal.empty())
+    if (examined.abnormal.empty()) {
+        if (!study || study->responses.low.empty())
+            return ranking;
+        ranking.candidates = SensoryOnlyCandidates(map, evidence, examined, *study);
+        Rank(map, ranking.candidates);
+        ranking.cannotTellApart = GroupIndistinguishable(map, ranking.candidates, evidence, study);
         return ranking;
+    }
     const std::vector<Site> sites = ImplicatedSites(map, evidence, examined);
     ranking.candidates = SingleSites(map, sites, examined, study, mostSparedSingle);
     const bool outright = std::ranges::any_of(ranking.candidates,
@@ -566,11 +637,19 @@ CandidateRanking RankCandidates(const StructureMap& map,
     if (!outright) {
         const std::vector<SiteClass> classes = ClassesOf(sites);
         CoverSearch search(sites, classes, examined.abnormal.size());
+        // Each further site costs 2, so combinations of one more site are sought while the
+        // best found spares more than that: three mononeuropathies that spare nothing (as in
+        // neuralgic amyotrophy) come before two sites that spare three muscles.
         std::vector<Candidate> combinations;
-        for (std::size_t size = 2; size <= maxSites && combinations.empty() && search.Complete();
-             ++size)
-            combinations
+        for (std::size_t size = 2; size <= maxSites && search.Complete(); ++size) {
+            std::vector<Candidate> found
                 = RankCombinations(map, sites, classes, search.Find(size), examined, study);
+            combinations.insert(combinations.end(), found.begin(), found.end());
+            if (!combinations.empty()
+                && std::ranges::min(combinations, {}, &Candidate::cost).cost
+                    <= 2.0 * static_cast<double>(size))
+                break;
+        }
         ranking.searchComplete = search.Complete();
         ranking.candidates.insert(
             ranking.candidates.end(), combinations.begin(), combinations.end());

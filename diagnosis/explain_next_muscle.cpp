@@ -131,21 +131,44 @@ NextMuscle SplitBy(const InnervationTable& table, const StructureMap& map,
     return next;
 }
 
+// Whether the muscle's finding would leave the leading candidate alone, on one side, against
+// every other candidate of the group: a finding that confirms the leader rather than splitting
+// its rivals among themselves.
+bool IsolatesLeader(const InnervationTable& table, const StructureMap& map,
+    const std::vector<Candidate>& candidates, const std::vector<std::size_t>& group,
+    std::int32_t muscle)
+{
+    const Outcome leader = Predict(table, map, candidates[group.front()], muscle);
+    if (leader == Outcome::either)
+        return false;
+    return std::all_of(group.begin() + 1, group.end(), [&](std::size_t member) {
+        const Outcome outcome = Predict(table, map, candidates[member], muscle);
+        return outcome != Outcome::either && outcome != leader;
+    });
+}
+
+// The muscles that split the group best. With `confirmLeader`, the group is one leading
+// candidate and the tie after it, and the muscles that set the leader apart from all of that
+// tie come first.
 std::vector<NextMuscle> SplitGroup(const InnervationTable& table, const StructureMap& map,
     const ExaminedMuscles& examined, const std::vector<Candidate>& candidates,
-    const std::vector<std::size_t>& group)
+    const std::vector<std::size_t>& group, bool confirmLeader = false)
 {
-    std::vector<Split> splits;
+    std::vector<std::pair<bool, Split>> splits; // (does not isolate the leader, split)
     for (std::int32_t muscle : UnlistedMuscles(table, examined)) {
-        if (auto split = Weigh(table, map, candidates, group, muscle))
-            splits.push_back(*split);
+        if (auto split = Weigh(table, map, candidates, group, muscle)) {
+            const bool isolates
+                = confirmLeader && IsolatesLeader(table, map, candidates, group, muscle);
+            splits.emplace_back(!isolates, *split);
+        }
     }
-    std::ranges::sort(
-        splits, {}, [](const Split& split) { return std::tuple(split.score, split.muscle); });
+    std::ranges::sort(splits, {}, [](const auto& entry) {
+        return std::tuple(entry.first, entry.second.score, entry.second.muscle);
+    });
     std::vector<NextMuscle> next;
     for (std::size_t i = 0; i < splits.size() && next.size() < maxNextMuscles; ++i) {
-        if (CanBeListed(table, splits[i].muscle))
-            next.push_back(SplitBy(table, map, candidates, group, splits[i].muscle));
+        if (CanBeListed(table, splits[i].second.muscle))
+            next.push_back(SplitBy(table, map, candidates, group, splits[i].second.muscle));
     }
     return next;
 }
@@ -298,7 +321,7 @@ std::vector<NextResponse> ChooseNextResponses(const InnervationTable& table,
     for (auto& [score, response] : splits) {
         if (next.size() == maxNextResponses)
             break;
-        response.beforeMuscles = next.empty() && (!muscleScore || score < *muscleScore);
+        response.beforeMuscles = next.empty() && (!muscleScore || score <= *muscleScore);
         next.push_back(std::move(response));
     }
     return next;
@@ -314,7 +337,7 @@ std::vector<NextMuscle> ChooseNextMuscles(const InnervationTable& table, const S
         return SplitGroup(table, map, examined, candidates, leading);
     std::vector<NextMuscle> next = NarrowLevels(table, map, examined, candidates.front());
     if (next.empty() && candidates.size() > 1)
-        next = SplitGroup(table, map, examined, candidates, LeadingTies(candidates, 2));
+        next = SplitGroup(table, map, examined, candidates, LeadingTies(candidates, 2), true);
     return next;
 }
 

@@ -1,5 +1,6 @@
 #include "diagnosis/explain_wording.h"
 
+#include "diagnosis/sensory_paths.h"
 #include "knowledge/text.h"
 
 #include <algorithm>
@@ -179,14 +180,55 @@ std::string SiteText(const InnervationTable& table, const StructureMap& map, con
     return name;
 }
 
-std::string CandidateText(
-    const InnervationTable& table, const StructureMap& map, const Candidate& candidate)
+namespace {
+
+// The branch of a low response of the candidate that leaves the site's nerve within the site's
+// level: the lesion lies above it, which the muscles' branch points alone cannot say. "the
+// origin of the dorsal ulnar cutaneous branch", or empty.
+std::string ResponseBranchText(const InnervationTable& table, const StructureMap& map,
+    const Candidate& candidate, const LesionSite& site, const std::vector<ResponsePath>& paths)
+{
+    if (!site.level || map.roles[static_cast<std::size_t>(site.structure)] != StructureRole::nerve)
+        return {};
+    for (std::int32_t response : candidate.sensory.explains) {
+        const auto index = static_cast<std::size_t>(response);
+        if (index >= paths.size() || index >= table.sensoryResponses.size()
+            || table.sensoryResponses[index].nerve != site.structure
+            || PredictResponse(map, paths[index], site) != Outcome::either)
+            continue;
+        return "the origin of the " + ClinicalName(table.sensoryResponses[index].name) + " branch";
+    }
+    return {};
+}
+
+// The nerve site bounded below by a response's branch: "ulnar neuropathy proximal to the origin
+// of the dorsal ulnar cutaneous branch". The file's words for the stretch are left out, as they
+// may name a place below that branch.
+std::string SiteAboveResponse(const InnervationTable& table, const StructureMap& map,
+    const LesionSite& site, const std::string& branch)
+{
+    const std::string words = SingleBlanks(map.words[static_cast<std::size_t>(site.structure)]);
+    const std::string nerve = words.empty() ? NerveText(StructureName(map, site.structure)) : words;
+    if (site.level->upper == 0)
+        return nerve + " proximal to " + branch;
+    const NerveStem& stem
+        = map.stems[static_cast<std::size_t>(map.stemOf[static_cast<std::size_t>(site.structure)])];
+    const StemPoint& upper = stem.points[static_cast<std::size_t>(site.level->upper - 1)];
+    return nerve + " between " + PointText(table, map, upper) + " and " + branch;
+}
+
+} // namespace
+
+std::string CandidateText(const InnervationTable& table, const StructureMap& map,
+    const Candidate& candidate, const std::vector<ResponsePath>& paths)
 {
     std::string text;
     for (const LesionSite& site : candidate.sites) {
         if (!text.empty())
             text += "; ";
-        text += SiteText(table, map, site);
+        const std::string branch = ResponseBranchText(table, map, candidate, site, paths);
+        text += branch.empty() ? SiteText(table, map, site)
+                               : SiteAboveResponse(table, map, site, branch);
     }
     if (candidate.spares.empty())
         return text;

@@ -26,9 +26,11 @@ std::string SiteText(
     const InnervationTable& table, const StructureMap& map, const LesionSite& site);
 
 /// The sites of `candidate` in words, separated by "; "; a candidate that spares normal
-/// muscles is "partial … sparing X, Y".
-std::string CandidateText(
-    const InnervationTable& table, const StructureMap& map, const Candidate& candidate);
+/// muscles is "partial … sparing X, Y". With the responses' `paths`, a nerve site whose level a
+/// low response narrows to above that response's branch is bounded by it: "ulnar neuropathy
+/// proximal to the origin of the dorsal ulnar cutaneous branch".
+std::string CandidateText(const InnervationTable& table, const StructureMap& map,
+    const Candidate& candidate, const std::vector<ResponsePath>& paths = {});
 
 /// The muscles in words, separated by ", ".
 std::string MuscleList(const InnervationTable& table, const std::vector<std::int32_t>& muscles);

@@ -49,8 +49,34 @@ std::vector<Candidate> LeadingTie(const std::vector<Candidate>& candidates)
     return tie;
 }
 
-// The localisation line: the leading candidate, or its tie and what would decide it.
+// "lateral femoral cutaneous neuropathy", "digital neuropathy (median digit 2)": the lesion of
+// a response's own sensory nerve.
+std::string OwnNerveText(const InnervationTable& table, std::int32_t response)
+{
+    std::string name
+        = ClinicalName(table.sensoryResponses[static_cast<std::size_t>(response)].name);
+    if (name.find("digit") != std::string::npos)
+        return "digital neuropathy (" + name + ")";
+    const std::string_view sensory = " sensory";
+    if (name.ends_with(sensory))
+        name.resize(name.size() - sensory.size());
+    return name + " neuropathy";
+}
+
+std::string LeadingText(const InnervationTable& table, const Explanation& explanation);
+
+// The localisation line: the leading candidate, or its tie and what would decide it; a
+// response's own sensory nerve before them when it is the likeliest site.
 std::string LocalisationText(const InnervationTable& table, const Explanation& explanation)
+{
+    const std::string leading = LeadingText(table, explanation);
+    if (!explanation.ownNerveResponse)
+        return leading;
+    const std::string own = OwnNerveText(table, *explanation.ownNerveResponse);
+    return leading.empty() ? own : own + " or " + leading;
+}
+
+std::string LeadingText(const InnervationTable& table, const Explanation& explanation)
 {
     if (explanation.candidates.empty())
         return "";
@@ -95,7 +121,8 @@ std::string AcuityText(const AcuityReading& reading, std::optional<int> onsetDay
     switch (reading.acuity) {
     case Acuity::acute:
         name = "acute";
-        why = "reduced recruitment without fibrillations, under about 3 weeks";
+        why = "reduced recruitment without fibrillations: under about 3 weeks, or a conduction "
+              "block";
         break;
     case Acuity::subacute:
         name = "subacute";
@@ -106,8 +133,13 @@ std::string AcuityText(const AcuityReading& reading, std::optional<int> onsetDay
         why = "chronic reinnervation";
         break;
     }
+    const std::string ongoing
+        = reading.ongoingDenervation ? ", with ongoing denervation (fibrillations)" : "";
     if (reading.fromOnset && onsetDays)
-        return name + " by its onset (" + std::to_string(*onsetDays) + " days)";
+        return name + " by its onset (" + std::to_string(*onsetDays) + " days)" + ongoing;
+    if (reading.ongoingDenervation)
+        return "reads as chronic with ongoing denervation (chronic reinnervation and "
+               "fibrillations)";
     return "reads as " + name + " (" + why + ")";
 }
 
@@ -216,6 +248,13 @@ std::optional<std::string> OnsetLine(const InnervationTable& table, const Explan
 std::vector<std::string> Reasons(const InnervationTable& table, const Explanation& explanation)
 {
     std::vector<std::string> reasons;
+    if (explanation.ownNerveResponse) {
+        reasons.push_back(OwnNerveText(table, *explanation.ownNerveResponse)
+            + ": every muscle is normal and only the "
+            + ResponsesText(table, {*explanation.ownNerveResponse})
+            + " is low, which a lesion of its own sensory nerve, distal to the sites of the file, "
+              "explains with nothing spared");
+    }
     if (explanation.candidates.empty())
         return reasons;
     for (const Candidate& candidate : LeadingTie(explanation.candidates)) {
@@ -261,16 +300,44 @@ std::string PostganglionicPath(
             continue;
         const auto column
             = static_cast<std::size_t>(map.columnOf[static_cast<std::size_t>(structure)]);
-        std::string name = ClinicalName(map.names[static_cast<std::size_t>(structure)]);
-        if (map.roles[static_cast<std::size_t>(structure)] == StructureRole::plexus)
-            name += " " + ClinicalName(table.columns[column].name);
-        text += (text.empty() ? "" : ", ") + name;
+        if (!text.empty())
+            text += ", ";
+        text += ClinicalName(map.names[static_cast<std::size_t>(structure)]);
+        if (map.roles[static_cast<std::size_t>(structure)] == StructureRole::plexus) {
+            text += ' ';
+            text += ClinicalName(table.columns[column].name);
+        }
     }
     return text;
 }
 
 // Fibrillations appear 2 to 3 weeks after axon loss; earlier, the lesion is older than stated.
 constexpr int daysBeforeFibrillations = 14;
+// Collateral reinnervation enlarges motor units over months, no sooner than about 6 weeks.
+constexpr int daysBeforeReinnervation = 42;
+
+void WarnOfEarlyReinnervation(const InnervationTable& table, const Explanation& explanation,
+    std::vector<std::string>& warnings)
+{
+    const std::optional<int> onset = explanation.study.onsetDays;
+    if (!onset || *onset >= daysBeforeReinnervation)
+        return;
+    std::vector<std::int32_t> reinnervated;
+    const ExaminedMuscles& examined = explanation.examined;
+    for (std::size_t i = 0; i < examined.abnormalGrades.size(); ++i) {
+        if (examined.abnormalGrades[i].motorUnits == MotorUnitPotentials::chronicReinnervation)
+            reinnervated.push_back(examined.abnormal[i]);
+    }
+    if (reinnervated.empty())
+        return;
+    std::string warning = "Chronic reinnervation in ";
+    warning += MuscleList(table, reinnervated);
+    warning += ' ';
+    warning += std::to_string(*onset);
+    warning += " days after the onset: it takes months to form, so an older lesion lies beneath "
+               "this one or the onset is earlier than stated";
+    warnings.push_back(std::move(warning));
+}
 
 void AddStudyWarnings(const InnervationTable& table, const Explanation& explanation,
     std::vector<std::string>& warnings)
@@ -285,6 +352,7 @@ void AddStudyWarnings(const InnervationTable& table, const Explanation& explanat
     }
     for (const std::string& name : explanation.study.responses.notInTable)
         warnings.push_back("The knowledge base has no sensory response named \"" + name + "\"");
+    WarnOfEarlyReinnervation(table, explanation, warnings);
     const std::optional<int> onset = explanation.study.onsetDays;
     if (!onset || *onset >= daysBeforeFibrillations)
         return;

@@ -132,12 +132,6 @@ double EvidenceWeight(const NeedleGrades& grades)
 std::optional<AcuityReading> ReadAcuity(
     const std::vector<const NeedleGrades*>& grades, std::optional<int> onsetDays)
 {
-    if (onsetDays) {
-        const Acuity acuity = *onsetDays < daysOfAcuteLesion ? Acuity::acute
-            : *onsetDays < daysOfSubacuteLesion              ? Acuity::subacute
-                                                             : Acuity::chronic;
-        return AcuityReading{acuity, true};
-    }
     bool chronic = false;
     bool fibrillations = false;
     bool lowRecruitment = false;
@@ -149,8 +143,14 @@ std::optional<AcuityReading> ReadAcuity(
         lowRecruitment = lowRecruitment
             || (graded->recruitment && *graded->recruitment != Recruitment::normal);
     }
+    if (onsetDays) {
+        const Acuity acuity = *onsetDays < daysOfAcuteLesion ? Acuity::acute
+            : *onsetDays < daysOfSubacuteLesion              ? Acuity::subacute
+                                                             : Acuity::chronic;
+        return AcuityReading{acuity, true, acuity == Acuity::chronic && fibrillations};
+    }
     if (chronic)
-        return AcuityReading{Acuity::chronic, false};
+        return AcuityReading{Acuity::chronic, false, fibrillations};
     if (fibrillations)
         return AcuityReading{Acuity::subacute, false};
     if (lowRecruitment)

@@ -76,6 +76,9 @@ enum class Acuity { acute, subacute, chronic };
 struct AcuityReading {
     Acuity acuity = Acuity::acute;
     bool fromOnset = false; ///< read from the days since onset, not from the grades
+    /// Chronic, with fibrillations in its muscles: denervation still goes on (an active
+    /// radiculopathy or a progressing compression), which electromyographers report apart.
+    bool ongoingDenervation = false;
     friend bool operator==(const AcuityReading&, const AcuityReading&) = default;
 };
 

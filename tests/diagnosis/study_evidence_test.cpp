@@ -67,6 +67,8 @@ TEST_P(AcuityOf, TheGradedMuscles)
 const NeedleGrades reducedOnly{0, MotorUnitPotentials::normal, Recruitment::reduced};
 const NeedleGrades fibrillating{2, MotorUnitPotentials::normal, Recruitment::reduced};
 const NeedleGrades reinnervated{1, MotorUnitPotentials::chronicReinnervation, Recruitment::reduced};
+const NeedleGrades reinnervatedQuiet{
+    0, MotorUnitPotentials::chronicReinnervation, Recruitment::reduced};
 
 INSTANTIATE_TEST_SUITE_P(Readings, AcuityOf,
     ::testing::Values(AcuityCase{"NothingGraded", {}, std::nullopt, std::nullopt},
@@ -74,8 +76,13 @@ INSTANTIATE_TEST_SUITE_P(Readings, AcuityOf,
             AcuityReading{Acuity::acute, false}},
         AcuityCase{"FibrillationsMakeItSubacute", {reducedOnly, fibrillating}, std::nullopt,
             AcuityReading{Acuity::subacute, false}},
-        AcuityCase{"ChronicReinnervationMakesItChronic", {fibrillating, reinnervated}, std::nullopt,
+        AcuityCase{"ChronicReinnervationMakesItChronic", {reinnervatedQuiet}, std::nullopt,
             AcuityReading{Acuity::chronic, false}},
+        // Chronic units and fibrillations together: chronic, denervation still going on.
+        AcuityCase{"ChronicWithFibrillationsIsOngoing", {fibrillating, reinnervated}, std::nullopt,
+            AcuityReading{Acuity::chronic, false, true}},
+        AcuityCase{"ChronicByOnsetWithFibrillationsIsOngoing", {fibrillating}, 200,
+            AcuityReading{Acuity::chronic, true, true}},
         AcuityCase{"NeurogenicUnitsWithoutFibrillations",
             {{0, MotorUnitPotentials::neurogenic, std::nullopt}}, std::nullopt,
             AcuityReading{Acuity::chronic, false}},

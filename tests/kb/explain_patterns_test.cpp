@@ -188,5 +188,39 @@ INSTANTIATE_TEST_SUITE_P(TwoLesions, ExplainedPattern,
             "elbow"}),
     [](const auto& testCase) { return testCase.param.name; });
 
+INSTANTIATE_TEST_SUITE_P(ThreeLesions, ExplainedPattern,
+    ::testing::Values(
+        // Neuralgic amyotrophy: whole nerves of the shoulder girdle and the anterior
+        // interosseous nerve. Three mononeuropathies that spare nothing cost less than a root or
+        // trunk with another lesion that must spare deltoid, biceps and pronator teres.
+        Pattern{"NeuralgicAmyotrophy",
+            {deltoid, biceps, triceps, pronatorTeres, apb, c5Paraspinal, c6Paraspinal},
+            {supraspinatus, infraspinatus, serratus, fpl, pronatorQuadratus},
+            "anterior interosseous neuropathy proximal to the branch to flexor pollicis longus; "
+            "long thoracic neuropathy proximal to the branch to serratus anterior; "
+            "suprascapular neuropathy at the suprascapular notch"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+// Once a mononeuropathy leads and its level cannot be narrowed, the next muscles confirm it:
+// each leaves the leader alone on one side against every root, trunk and cord behind it, as
+// an ulnar muscle does for an anterior interosseous neuropathy, rather than one that only
+// splits the plexus candidates among themselves.
+TEST(NextMuscles, ConfirmTheLeadingMononeuropathy)
+{
+    const InnervationTable& table = StandardTable();
+    const Explanation explanation = ExplainFindings(
+        table, {pronatorTeres, fcr, apb, fds}, {fpl, pronatorQuadratus, fdpIndexMiddle});
+    ASSERT_FALSE(explanation.candidates.empty());
+    ASSERT_EQ(explanation.candidates.front().text,
+        "anterior interosseous neuropathy proximal to the branch to flexor pollicis longus");
+    ASSERT_FALSE(explanation.nextMuscles.empty());
+    for (const NextMuscle& next : explanation.nextMuscles) {
+        const std::string& name = table.muscleRecords[static_cast<std::size_t>(next.muscle)].muscle;
+        ASSERT_EQ(next.ifNormal.size(), 1u) << name;
+        EXPECT_EQ(next.ifNormal.front().text, explanation.candidates.front().text) << name;
+        EXPECT_GE(next.ifAbnormal.size(), 2u) << name;
+    }
+}
+
 } // namespace
 } // namespace tavrel

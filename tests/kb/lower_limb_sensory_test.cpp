@@ -175,10 +175,15 @@ INSTANTIATE_TEST_SUITE_P(FootDrop, LowerLimbSensory,
         SensoryPattern{"FibularMusclesWithNormalSuperficialFibularPointToTheRoot",
             {medialGastrocnemius, vastusLateralis}, fibularMuscles, {superficialFibular}, {},
             {"L5"}, {"COMMON FIBULAR", "DEEP FIBULAR"}},
-        // The normal response puts the root first; the engine still counts the trunk, which
-        // it only argues against, among those the muscles cannot tell apart.
+        // A normal response in the territory of abnormal muscles favours a lesion proximal to
+        // the ganglion, more than a normal paraspinal argues against it: the root leads alone.
         SensoryPattern{"L5RootWithNormalSuperficialFibular", trunkSample, trunkAbnormal,
-            {superficialFibular}, {}, {"L5"}, {"SACRAL PLEXUS"}},
+            {superficialFibular}, {}, {"L5"}, {"SACRAL PLEXUS", "LUMBOSACRAL TRUNK"}},
+        SensoryPattern{"DeepFibularAtTheFibularHeadWithNormalSuperficialFibular",
+            {bicepsShortHead, tibialisPosterior, peroneusLongus},
+            {tibialisAnterior, extensorHallucisLongus, extensorDigitorumBrevis},
+            {superficialFibular, sural}, {}, {"DEEP FIBULAR"}, {"L5", "COMMON FIBULAR"},
+            "deep fibular neuropathy at or below the fibular head"},
         SensoryPattern{"LumbosacralTrunkWithLowSuperficialFibular", trunkSample, trunkAbnormal,
             {sural}, {superficialFibular}, {"LUMBOSACRAL TRUNK"}, {"L5"},
             "lumbosacral trunk lesion"},
@@ -220,6 +225,54 @@ INSTANTIATE_TEST_SUITE_P(CalfAndFoot, LowerLimbSensory,
             {medialGastrocnemius, flexorDigitorumLongus, tibialisPosterior},
             {abductorHallucis, abductorDigitiQuinti}, {sural}, {}, {"TIBIAL"}, {},
             "tibial neuropathy at the ankle (tarsal tunnel)"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+// The L5 root and the lumbosacral trunk tied by the needle: the superficial fibular response,
+// which a normal result makes decisive, is named before the L5 paraspinal, whose normal result
+// weighs only half a muscle.
+TEST(LowerLimbNextResponses, SuperficialFibularDecidesTheFootDropTieBeforeTheParaspinal)
+{
+    const InnervationTable& table = LowerLimbTable();
+    const Explanation explanation = ExplainFindings(table,
+        StudyFindings{{{vastusLateralis, {}}, {medialGastrocnemius, {}}},
+            {{tibialisAnterior, {}}, {extensorHallucisLongus, {}}, {tibialisPosterior, {}},
+                {gluteusMedius, {}}},
+            {}, std::nullopt});
+    EXPECT_EQ(DescribeExplanation(table, explanation).localisation,
+        "L5 radiculopathy or lumbosacral trunk lesion (superficial fibular sensory response "
+        "would help decide)");
+}
+
+// Every muscle normal and one response low: a lesion of that response's own sensory nerve,
+// beyond the nerves of the file, comes first in the localisation line, with the sites of the
+// file after it.
+class LowerLimbSensoryOnlyLine : public ::testing::TestWithParam<SensoryPattern> { };
+
+TEST_P(LowerLimbSensoryOnlyLine, NamesTheLikeliestSiteFirst)
+{
+    const SensoryPattern& pattern = GetParam();
+    const InnervationTable& table = LowerLimbTable();
+    const Explanation explanation = ExplainFindings(table, StudyOf(pattern));
+    ASSERT_FALSE(explanation.candidates.empty());
+    const std::string described = Described(table, explanation);
+    EXPECT_EQ(StructuresOf(explanation, explanation.candidates.front()), pattern.leading)
+        << described;
+    const std::string line = DescribeExplanation(table, explanation).localisation;
+    EXPECT_EQ(line.substr(0, pattern.localisation.size()), pattern.localisation) << described;
+}
+
+INSTANTIATE_TEST_SUITE_P(PureSensory, LowerLimbSensoryOnlyLine,
+    ::testing::Values(
+        // Meralgia paresthetica: the lateral femoral cutaneous nerve is no nerve of the file,
+        // which gives only its plexus part, sparing the normal quadriceps.
+        SensoryPattern{"MeralgiaParestheticaOnlyLateralFemoralCutaneousLow",
+            {vastusLateralis, iliopsoas, tensorFasciaeLatae}, {}, {saphenous},
+            {lateralFemoralCutaneous}, {"LUMBAR PLEXUS"}, {},
+            "lateral femoral cutaneous neuropathy or partial lumbar plexopathy sparing "
+            "iliopsoas, vastus lateralis"},
+        SensoryPattern{"SuralNeuropathyOnlySuralLow",
+            {medialGastrocnemius, extensorDigitorumBrevis}, {}, {superficialFibular}, {sural},
+            {"TIBIAL"}, {}, "sural neuropathy or tibial neuropathy in the popliteal fossa"}),
     [](const auto& testCase) { return testCase.param.name; });
 
 } // namespace

@@ -223,6 +223,12 @@ INSTANTIATE_TEST_SUITE_P(Nerves, SensoryExplained,
             std::nullopt, {"MEDIAN"}, {}, {"T1", "C8"},
             "median neuropathy at the wrist (carpal tunnel)"},
         // The anterior interosseous nerve carries no skin fibres: the digits stay normal.
+        // Only the hand muscles sampled: the low dorsal ulnar cutaneous response bounds the
+        // lesion by its own branch, above the wrist.
+        SensoryPattern{"UlnarBoundedByTheDorsalUlnarCutaneousBranch", ulnarHandSample, {adm, fdi},
+            {mabc}, {dorsalUlnarCutaneous, ulnarDigit5}, std::nullopt, {"ULNAR"}, {},
+            {"MEDIAL", "LOWER"},
+            "ulnar neuropathy proximal to the origin of the dorsal ulnar cutaneous branch"},
         SensoryPattern{"AnteriorInterosseousWithNormalMedianDigits", {apb, pronatorTeres, fcr},
             {fpl, fdpIndexMiddle, pronatorQuadratus}, {medianDigit2, medianDigit3}, {},
             std::nullopt, {"ANTERIOR INTEROSSEUS NERVE OF MEDIAN"}}),
@@ -250,6 +256,69 @@ INSTANTIATE_TEST_SUITE_P(TwoLesions, SensoryExplained,
         SensoryPattern{"LowResponseNoCandidateReaches", {fpl, pronatorTeres, fdi}, {apb, opponens},
             {}, {medianDigit2, superficialRadial}, std::nullopt, {"MEDIAN"}, {}, {},
             "median neuropathy at the wrist (carpal tunnel)", {superficialRadial}}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+// Every muscle normal, only sensory responses low: the lesion lies on the responses' common
+// path distal to the ganglion. A compression lowers the sensory responses before the motor
+// fibres fail, so a nerve's normal muscles do not argue against it; a trunk or cord must spare
+// its normal muscles.
+INSTANTIATE_TEST_SUITE_P(SensoryOnly, SensoryExplained,
+    ::testing::Values(
+        SensoryPattern{"MildCarpalTunnelOnlyMedianDigitsLow", {apb, fdi, pronatorTeres}, {},
+            {ulnarDigit5, superficialRadial}, {medianDigit1, medianDigit2, medianDigit3},
+            std::nullopt, {"MEDIAN"}, {}, {"LATERAL", "UPPER", "MIDDLE"},
+            "median neuropathy at the wrist (carpal tunnel)"},
+        // A low dorsal ulnar cutaneous response puts the lesion above the wrist; the normal
+        // medial antebrachial cutaneous response argues against the medial cord.
+        SensoryPattern{"SensoryUlnarAboveTheWristByLowDorsalUlnarCutaneous", {fdi, adm, apb}, {},
+            {mabc}, {ulnarDigit5, dorsalUlnarCutaneous}, std::nullopt, {"ULNAR"}, {},
+            {"LOWER", "MEDIAL"}},
+        // A normal dorsal ulnar cutaneous response and a low ulnar digit 5: at the wrist.
+        SensoryPattern{"SensoryCarpalTunnelAndGuyonCanal", {fdi, apb, pronatorTeres}, {},
+            {dorsalUlnarCutaneous, mabc}, {medianDigit2, ulnarDigit5}, std::nullopt,
+            {"MEDIAN", "ULNAR"}, {}, {},
+            "median neuropathy at the wrist (carpal tunnel); ulnar neuropathy at the wrist "
+            "(Guyon's canal)"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+// One response low with every muscle normal: its own sensory nerve comes first, unless a common
+// entrapment that spares nothing explains it (a low median digit 2 stays the carpal tunnel).
+class SensoryOnlyLine : public ::testing::TestWithParam<SensoryPattern> { };
+
+TEST_P(SensoryOnlyLine, NamesTheLikeliestSiteFirst)
+{
+    const SensoryPattern& pattern = GetParam();
+    const InnervationTable& table = StandardTable();
+    const Explanation explanation = ExplainFindings(table, StudyOf(pattern));
+    ASSERT_FALSE(explanation.candidates.empty());
+    const std::string described = Described(table, explanation);
+    EXPECT_EQ(StructuresOf(explanation, explanation.candidates.front()), pattern.leading)
+        << described;
+    const std::string line = DescribeExplanation(table, explanation).localisation;
+    EXPECT_EQ(line.substr(0, pattern.localisation.size()), pattern.localisation) << described;
+}
+
+INSTANTIATE_TEST_SUITE_P(PureSensory, SensoryOnlyLine,
+    ::testing::Values(
+        SensoryPattern{"SuperficialRadialNeuropathyOnlySuperficialRadialLow",
+            {brachioradialis, edc, triceps}, {}, {labc}, {superficialRadial}, std::nullopt,
+            {"RADIAL"}, {}, {}, "superficial radial neuropathy or radial neuropathy"},
+        SensoryPattern{"LowMedianDigit2AloneStaysCarpalTunnel", {apb, pronatorTeres, biceps}, {},
+            {ulnarDigit5}, {medianDigit2}, std::nullopt, {"MEDIAN"}, {}, {},
+            "median neuropathy at the wrist (carpal tunnel)"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+// Neuralgic amyotrophy: several nerves of the shoulder girdle and the anterior interosseous
+// nerve, each whole, with normal responses. Three mononeuropathies that spare nothing come
+// before two sites that spare three muscles.
+INSTANTIATE_TEST_SUITE_P(MultipleMononeuropathies, SensoryExplained,
+    ::testing::Values(
+        SensoryPattern{"NeuralgicAmyotrophySuprascapularLongThoracicAnteriorInterosseous",
+            {deltoid, biceps, triceps, pronatorTeres, apb, c5Paraspinal, c6Paraspinal},
+            {supraspinatus, infraspinatus, serratus, fpl, pronatorQuadratus},
+            {labc, superficialRadial, medianDigit2}, {}, std::nullopt,
+            {"ANTERIOR INTEROSSEUS NERVE OF MEDIAN", "LONG THORACIC", "SUPRASCAPULAR"}, {},
+            {"C6", "C8", "LOWER", "MEDIAL"}}),
     [](const auto& testCase) { return testCase.param.name; });
 
 // Needle grades weigh the evidence and date it.
@@ -412,6 +481,34 @@ TEST(SensoryWords, WarnAboutFibrillationsTooEarlyForTheOnset)
     EXPECT_TRUE(HasLine(words.warnings,
         "Fibrillations in abductor pollicis brevis 5 days after the onset: they appear 2 to 3 "
         "weeks after axon loss, so the lesion may be older than the onset says"));
+}
+
+// Large, long, polyphasic units take months to form: three weeks after the onset they point to
+// an older lesion beneath, and with fibrillations the reading is chronic with ongoing
+// denervation.
+TEST(SensoryWords, WarnAboutChronicReinnervationTooEarlyForTheOnset)
+{
+    const InnervationTable& table = StandardTable();
+    const NeedleGrades chronicActive{
+        2, MotorUnitPotentials::chronicReinnervation, Recruitment::reduced};
+    StudyFindings early{
+        Needle({fpl, pronatorTeres, fdi}), {{apb, chronicActive}, {opponens, {}}}, {}, 21};
+    const ExplanationWords words = DescribeExplanation(table, ExplainFindings(table, early));
+    EXPECT_TRUE(HasLine(words.warnings,
+        "Chronic reinnervation in abductor pollicis brevis 21 days after the onset: it takes "
+        "months to form, so an older lesion lies beneath this one or the onset is earlier than "
+        "stated"));
+    StudyFindings unstated = early;
+    unstated.onsetDays.reset();
+    const Explanation explanation = ExplainFindings(table, unstated);
+    ASSERT_TRUE(explanation.candidates.front().acuity);
+    EXPECT_TRUE(explanation.candidates.front().acuity->ongoingDenervation);
+    const ExplanationWords later = DescribeExplanation(table, explanation);
+    EXPECT_TRUE(std::ranges::none_of(later.warnings,
+        [](const std::string& line) { return line.starts_with("Chronic reinnervation"); }));
+    EXPECT_TRUE(std::ranges::any_of(later.reasons, [](const std::string& line) {
+        return line.find("reads as chronic with ongoing denervation") != std::string::npos;
+    }));
 }
 
 // A response the file does not name takes no part and is reported.

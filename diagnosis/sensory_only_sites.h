@@ -1,0 +1,20 @@
+#pragma once
+
+#include "diagnosis/lesion_site.h"
+#include "diagnosis/structure_map.h"
+#include "diagnosis/study_evidence.h"
+
+#include <vector>
+
+namespace tavrel {
+
+/// Where a lesion lies when the needle study is normal and only sensory responses are low (a
+/// mild carpal tunnel syndrome, a pure sensory mononeuropathy): on the low responses' common
+/// path distal to the ganglion. Each site of a nerve is placed just proximal to where the first
+/// of its low responses leaves it, as far distal as the responses allow; a trunk or cord that
+/// the paths name is a site as it stands. Gives the single sites that lower every low response,
+/// or, without any, the pairs that do; each set ordered by structure id.
+std::vector<std::vector<LesionSite>> SensoryOnlySites(
+    const StructureMap& map, const StudyEvidence& study);
+
+} // namespace tavrel

@@ -7,8 +7,8 @@ declare -gA _tavrel_cli_options=(
     [explain]="--normal --abnormal --sensory-normal --sensory-abnormal --onset-days --findings --json"
     [inspect]="--frame"
     [render]="-o --frame --normal --abnormal --findings"
-    [save-findings]="--normal --abnormal --sensory-normal --sensory-abnormal --onset-days -o"
-    [report]="--normal --abnormal --sensory-normal --sensory-abnormal --onset-days --findings -o --date"
+    [save-findings]="--normal --abnormal --sensory-normal --sensory-abnormal --onset-days --patient --patient-id --side --examiner --exam-date --question --comment -o"
+    [report]="--normal --abnormal --sensory-normal --sensory-abnormal --onset-days --patient --patient-id --side --examiner --exam-date --question --comment --findings -o --date"
 )
 
 # What -o writes, by command: the ending chooses the format.
@@ -54,6 +54,14 @@ _tavrel_cli()
             ;;
         --onset-days)
             # Whole days from the onset of symptoms to the study.
+            return
+            ;;
+        --side)
+            COMPREPLY=($(compgen -W "left right both" -- "$cur"))
+            return
+            ;;
+        --patient | --patient-id | --examiner | --exam-date | --question | --comment)
+            # Free text (the date as YYYY-MM-DD), which the report prints.
             return
             ;;
     esac

@@ -37,7 +37,10 @@ std::optional<LesionSite> PlaceSite(
     // lesion just proximal to that branch point, the nerve's most distal stretch in the file.
     const auto points
         = static_cast<std::int32_t>(map.stems[static_cast<std::size_t>(stem)].points.size());
-    point = std::max(0, std::min(point, points - 1));
+    // A nerve without points (one a file gives no muscle) has no level to name.
+    if (points == 0)
+        return LesionSite{structure, std::nullopt};
+    point = std::min(point, points - 1);
     return LesionSite{structure, NerveLevel{point, point}};
 }
 

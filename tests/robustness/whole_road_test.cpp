@@ -94,6 +94,7 @@ const Verdict verdicts[] = {
     {"side_branch_of_deep_node.txt", true, ""},
     {"tree_sections.txt", true, ""},
     {"sensory_rows.txt", true, ""},
+    {"sensory_only_on_a_stem_without_points.txt", true, ""},
     {"lumbosacral-plexus.txt", true, ""},
     {"main_nerves_rows.txt", true, ""},
     {"all_flags_zero.txt", false, "no row names a muscle of the main nerves"},

@@ -66,6 +66,8 @@ std::vector<AccessibleText> Texts()
         {"noSensoryResponses", "No sensory responses",
             "The loaded knowledge base names no sensory responses"},
         {"detailsGroup", "Examination details", "Who was examined, by whom, when and why (Ctrl+I)"},
+        {"limbMenu", "Limb",
+            "Load the knowledge base that comes with Tavrel for the upper or the lower limb"},
         {"loadWarningsList", "Load warnings", "The warnings of the last load, each with its line"},
         {"overlayLegend", "Legend",
             "What the marks on the diagram mean: normal and abnormal frames, the outline and the "

@@ -301,6 +301,7 @@ void MainDialog::CreateWindowMenu()
     windowMenu_->addAction("닫기(&C)", this, &QWidget::close);
     windowMenu_->addSeparator();
     CreateEditMenu();
+    CreateLimbMenu();
     overlayAction_ = windowMenu_->addAction("Show findings on the diagram");
     overlayAction_->setObjectName("overlayAction");
     overlayAction_->setCheckable(true);
@@ -755,6 +756,7 @@ void MainDialog::ShowKnowledgeBase()
     ShowStudy();
     ShowOverlay();
     ShowHistory();
+    ShowLimb();
     pictureFrame_->update();
     const QString path = QFile::decodeName(model_.KnowledgeBasePath().c_str());
     emit knowledgeBaseShown(

@@ -8,9 +8,11 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QAction;
+class QActionGroup;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -62,6 +64,15 @@ public:
     /// while the model has a change of the lists to undo or redo.
     QAction* UndoAction() const { return undoAction_; }
     QAction* RedoAction() const { return redoAction_; }
+    /// The window menu's Limb submenu items, "Upper limb (brachial plexus)" and "Lower limb
+    /// (lumbosacral plexus)": each loads its limb's shipped knowledge base as
+    /// `LoadKnowledgeBaseFile` does, and the one whose file is loaded is checked.
+    QAction* LimbAction(Limb limb) const;
+    /// Finds the knowledge base shipped for a limb; empty where this program has none.
+    using ShippedKnowledgeBaseFinder = std::function<QString(Limb)>;
+    /// Where the Limb items look for the shipped files: by default where the program looks at
+    /// start (`FindStandardKnowledgeBase`: installed, or the source tree's from the build).
+    void SetShippedKnowledgeBaseFinder(ShippedKnowledgeBaseFinder find);
     /// True while the results on screen were computed from other lists or another knowledge
     /// base than those now loaded.
     bool ResultsOutOfDate() const { return model_.ResultsOutOfDate(); }
@@ -131,6 +142,9 @@ private:
     void CreateResultControls();
     void CreateWindowMenu();
     void CreateEditMenu();
+    void CreateLimbMenu();
+    void LoadShippedKnowledgeBase(Limb limb);
+    void ShowLimb();
     void CreateHelpItems();
     void CreateEvidencePanel();
     void CreateStudyPanel();
@@ -199,6 +213,8 @@ private:
     std::optional<FindingList> gradedList_;
     QAction* undoAction_ = nullptr;
     QAction* redoAction_ = nullptr;
+    QActionGroup* limbActions_ = nullptr;
+    ShippedKnowledgeBaseFinder findShipped_;
 };
 
 } // namespace tavrel::app

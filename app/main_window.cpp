@@ -5,6 +5,7 @@
 #include "app/evidence_panel.h"
 #include "app/main_dialog.h"
 #include "app/muscle_entry.h"
+#include "app/panel_scroller.h"
 #include "app/screen_fit.h"
 #include "app/study_panel.h"
 
@@ -12,7 +13,6 @@
 #include <QCloseEvent>
 #include <QDockWidget>
 #include <QLabel>
-#include <QScrollArea>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -77,22 +77,30 @@ void MainWindow::CreateEvidenceDock()
 }
 
 // Under the evidence, in a scroll area of its own: the panel is taller than the room a small
-// screen leaves it.
+// screen leaves it. It never scrolls sideways, which makes the panels' column at least as wide
+// as the study panel at its narrowest.
 void MainWindow::CreateStudyDock()
 {
     studyDock_ = new QDockWidget("Study", this);
     studyDock_->setObjectName("studyDock");
     studyDock_->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     studyDock_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
-    auto* scroller = new QScrollArea(studyDock_);
+    StudyPanel* panel = dialog_->Study();
+    auto* scroller = new PanelScroller(panel, studyDock_);
     scroller->setObjectName("studyScroller");
     scroller->setFocusPolicy(Qt::NoFocus);
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    StudyPanel* panel = dialog_->Study();
-    scroller->setWidget(panel);
     panel->show();
     studyDock_->setWidget(scroller);
+}
+
+// The column the two panels share: wide enough to read the evidence and, while the study panel
+// shows, to show it whole across.
+int MainWindow::NarrowestPanelColumn() const
+{
+    const int evidence = evidenceDock_->minimumSizeHint().width();
+    if (studyDock_->isHidden())
+        return evidence;
+    return std::max(evidence, studyDock_->minimumSizeHint().width());
 }
 
 void MainWindow::CreateStatusLine()
@@ -167,12 +175,13 @@ QSize MainWindow::RoomForDialog() const
     const bool column = std::ranges::any_of(std::array{evidenceDock_, studyDock_},
         [](const QDockWidget* dock) { return dock && !dock->isHidden(); });
     if (column)
-        room.rwidth() -= evidenceDock_->minimumSizeHint().width() + SeparatorWidth();
+        room.rwidth() -= NarrowestPanelColumn() + SeparatorWidth();
     return room;
 }
 
 bool MainWindow::RoomForEvidence() const
 {
+    // Whether the evidence fits decides; the study panel widens the column when it shows.
     const int both = dialog_->minimumSizeHint().width() + SeparatorWidth()
         + evidenceDock_->minimumSizeHint().width();
     return RoomOnScreen(screen()).width() >= both;
@@ -216,12 +225,12 @@ int MainWindow::SeparatorWidth() const
 }
 
 // The panel's own width where the screen has room for it beside the whole dialog. On a smaller
-// screen it still takes a fifth of the width, enough to read its lines, and the dialog gives
-// way, but never below its own smallest size.
+// screen it still takes a fifth of the width and no less than the column's narrowest, enough to
+// read its lines, and the dialog gives way, but never below its own smallest size.
 int MainWindow::FirstEvidenceWidth() const
 {
     const int room = RoomOnScreen(screen()).width() - SeparatorWidth();
-    const int narrowest = evidenceDock_->minimumSizeHint().width();
+    const int narrowest = NarrowestPanelColumn();
     const int widest = std::max(narrowest, evidenceDock_->sizeHint().width());
     const int besideTheDialog = room - dialog_->sizeHint().width();
     const int wanted = std::clamp(std::max(besideTheDialog, room / 5), narrowest, widest);

@@ -45,6 +45,7 @@ protected:
 private:
     void CreateEvidenceDock();
     void CreateStudyDock();
+    int NarrowestPanelColumn() const;
     void CreateMuscleEntry();
     void CreateStatusLine();
     void ShowKnowledgeBase(const QString& fileName, const QString& path);

@@ -25,7 +25,8 @@ TavrelApplication::TavrelApplication(int& argc, char** argv)
 int TavrelApplication::Run()
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Localise brachial plexus lesions from needle EMG findings.");
+    parser.setApplicationDescription(
+        "Localise brachial and lumbosacral plexus lesions from needle EMG findings.");
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument("FILE",

@@ -1,14 +1,19 @@
 // The window with the shipped lower-limb knowledge base: it loads, its muscles are picked by
 // double-clicking their labels, and the Diagnosis localises an L5 radiculopathy. Findings saved
-// with one limb's knowledge base offer to load it when the other limb's is loaded.
+// with one limb's knowledge base offer to load it when the other limb's is loaded. The window
+// menu's Limb items load either limb's shipped file, as one step to undo.
 #include "app/resource_ids.h"
 #include "examination/examination_model.h"
 #include "window_fixture.h"
 
+#include <QContextMenuEvent>
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +27,9 @@ private slots:
     void picksLegMusclesAndDiagnosesAnL5Radiculopathy();
     void findingsOfTheOtherLimbOfferItsKnowledgeBase_data();
     void findingsOfTheOtherLimbOfferItsKnowledgeBase();
+    void limbMenuLoadsTheLowerLimbAsOneStepToUndo();
+    void limbChoiceThatLoadsNothing_data();
+    void limbChoiceThatLoadsNothing();
 };
 
 namespace {
@@ -41,6 +49,35 @@ QString LegFindings(const QTemporaryDir& dir)
     if (model.SaveFindings(path.toStdString()))
         qFatal("the findings were not saved");
     return path;
+}
+
+// The shipped files as the source tree holds them; the program looks beside itself.
+QString ShippedInTheSourceTree(tavrel::Limb limb)
+{
+    const std::string_view name = tavrel::ShippedKnowledgeBaseFile(limb);
+    return TAVREL_KB_DIR "/" + QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+// The window menu opened as the context-menu key opens it; then its Limb submenu by its access
+// key, and the item by its own.
+void ChooseLimbByKeyboard(MainDialog& dialog, Qt::Key item)
+{
+    QContextMenuEvent menuKey(
+        QContextMenuEvent::Keyboard, QPoint(10, 10), dialog.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&dialog, &menuKey);
+    QMenu* menu = dialog.WindowMenu();
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    auto* limbMenu = menu->findChild<QMenu*>("limbMenu");
+    QTest::keyClick(menu, Qt::Key_L);
+    QVERIFY(QTest::qWaitForWindowExposed(limbMenu));
+    QTest::keyClick(limbMenu, item);
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+QList<bool> LimbChecks(const MainDialog& dialog)
+{
+    return {dialog.LimbAction(tavrel::Limb::upper)->isChecked(),
+        dialog.LimbAction(tavrel::Limb::lower)->isChecked()};
 }
 
 } // namespace
@@ -112,6 +149,99 @@ void LowerLimbTest::findingsOfTheOtherLimbOfferItsKnowledgeBase()
     QCOMPARE(window.dialog.Model().Identity().fileName, std::string("lumbosacral-plexus.txt"));
     window.dialog.UndoAction()->trigger();
     QCOMPARE(window.dialog.Model().Identity().fileName, std::string("brachial-plexus.txt"));
+}
+
+// From the arm's file with an arm muscle listed, the menu loads the leg's: the status line names
+// it, its muscles are picked on the diagram, the arm muscle it lacks is named and kept, and the
+// check mark moves. Undo brings the arm back with its mark; a file of neither limb has none.
+void LowerLimbTest::limbMenuLoadsTheLowerLimbAsOneStepToUndo()
+{
+    LoadedWindow window;
+    MainDialog& dialog = window.dialog;
+    dialog.SetShippedKnowledgeBaseFinder(ShippedInTheSourceTree);
+    QCOMPARE(LimbChecks(dialog), QList<bool>({false, false}));
+    QVERIFY(dialog.LoadKnowledgeBaseFile(armKb));
+    QCOMPARE(LimbChecks(dialog), QList<bool>({true, false}));
+    PickMuscles(dialog, kAbnormalRadio, {"BICEPS"});
+    QSignalSpy errors(&dialog, &MainDialog::errorReported);
+
+    ChooseLimbByKeyboard(dialog, Qt::Key_L);
+    QCOMPARE(window.window.KnowledgeBaseLabel().text(), QString("lumbosacral-plexus.txt"));
+    QCOMPARE(window.window.KnowledgeBaseLabel().toolTip(), QFileInfo(legKb).canonicalFilePath());
+    QCOMPARE(LimbChecks(dialog), QList<bool>({false, true}));
+    QCOMPARE(errors.count(), 1);
+    QCOMPARE(errors.constFirst().constFirst().toString(),
+        QString("The loaded knowledge base has no muscle named BICEPS; these names are kept in "
+                "the lists."));
+    QCOMPARE(dialog.Table().muscleRecords.size(), std::size_t{27});
+    PickMuscles(dialog, kAbnormalRadio, {"TIBIALIS ANTERIOR"});
+    QListWidget& abnormal = *Control<QListWidget>(dialog, kAbnormalList);
+    QCOMPARE(Entries(abnormal), QStringList({"BICEPS", "TIBIALIS ANTERIOR"}));
+
+    // The pick, then the load.
+    dialog.UndoAction()->trigger();
+    dialog.UndoAction()->trigger();
+    QCOMPARE(window.window.KnowledgeBaseLabel().text(), QString("brachial-plexus.txt"));
+    QCOMPARE(LimbChecks(dialog), QList<bool>({true, false}));
+    QCOMPARE(Entries(abnormal), QStringList{"BICEPS"});
+    QCOMPARE(dialog.Table().muscleRecords.size(), std::size_t{40});
+    // Back to the example file, which is neither limb's.
+    dialog.UndoAction()->trigger();
+    dialog.UndoAction()->trigger();
+    QCOMPARE(window.window.KnowledgeBaseLabel().text(), QString("example.txt"));
+    QCOMPARE(LimbChecks(dialog), QList<bool>({false, false}));
+}
+
+void LowerLimbTest::limbChoiceThatLoadsNothing_data()
+{
+    QTest::addColumn<QString>("legFile");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("the limb already loaded") << ""
+                                             << "";
+    QTest::newRow("not installed")
+        << "none"
+        << "The knowledge base of the lower limb, lumbosacral-plexus.txt, is not installed with "
+           "this program; nothing has changed.";
+    QTest::newRow("refused") << "not a knowledge base\n"
+                             << "The knowledge base was not loaded; nothing has changed.";
+}
+
+// The lower limb chosen while it cannot load, or the upper limb while it is loaded: the arm's
+// file stays, with its mark, its name in the status line and nothing new to undo.
+void LowerLimbTest::limbChoiceThatLoadsNothing()
+{
+    QFETCH(QString, legFile);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString brokenLeg = dir.filePath("lumbosacral-plexus.txt");
+    QFile broken(brokenLeg);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(legFile.toUtf8());
+    broken.close();
+    LoadedWindow window;
+    MainDialog& dialog = window.dialog;
+    dialog.SetShippedKnowledgeBaseFinder([&](tavrel::Limb limb) {
+        if (limb == tavrel::Limb::upper)
+            return armKb;
+        return legFile == "none" ? QString() : brokenLeg;
+    });
+    dialog.LimbAction(tavrel::Limb::upper)->trigger();
+    QCOMPARE(LimbChecks(dialog), QList<bool>({true, false}));
+    QSignalSpy errors(&dialog, &MainDialog::errorReported);
+
+    dialog.LimbAction(legFile.isEmpty() ? tavrel::Limb::upper : tavrel::Limb::lower)->trigger();
+    QCOMPARE(LimbChecks(dialog), QList<bool>({true, false}));
+    QCOMPARE(window.window.KnowledgeBaseLabel().text(), QString("brachial-plexus.txt"));
+    QCOMPARE(dialog.Table().muscleRecords.size(), std::size_t{40});
+    QCOMPARE(errors.count(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        const QString shown = errors.constFirst().constFirst().toString();
+        QVERIFY2(shown.startsWith(message), qPrintable(shown));
+    }
+    // Only the load of the arm's file to undo, back to the example.
+    dialog.UndoAction()->trigger();
+    QCOMPARE(window.window.KnowledgeBaseLabel().text(), QString("example.txt"));
+    QVERIFY(!dialog.UndoAction()->isEnabled());
 }
 
 QTEST_MAIN(LowerLimbTest)

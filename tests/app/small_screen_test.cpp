@@ -10,6 +10,7 @@
 #include <QDockWidget>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
@@ -25,7 +26,21 @@ private slots:
     void windowWithThePanelStartsWithinTheScreen();
     void denseDiagramScrollsInsideTheScreen();
     void studyPanelOpensWithinTheScreen();
+    void studyPanelShowsWholeAcross();
 };
+
+namespace {
+
+// The study panel's fields do not wrap: its scroll area shows it whole across, never sideways.
+bool StudyPanelShowsWholeAcross(const MainWindow& window)
+{
+    const auto* scroller = window.findChild<QScrollArea*>("studyScroller");
+    const QWidget* panel = scroller->widget();
+    return panel->width() <= scroller->viewport()->width()
+        && panel->width() >= panel->minimumSizeHint().width();
+}
+
+} // namespace
 
 void SmallScreenTest::startsWithinTheScreen()
 {
@@ -154,6 +169,24 @@ void SmallScreenTest::studyPanelOpensWithinTheScreen()
     // Wide enough to read, as the evidence panel would be.
     QTRY_VERIFY(window.window.StudyDock().width()
         >= window.window.EvidenceDock().minimumSizeHint().width());
+    QTRY_VERIFY(StudyPanelShowsWholeAcross(window.window));
+}
+
+// Where the screen leaves the panels' column narrow, the study panel still shows whole, the
+// lower limb's file loaded too; the dialog gives way and scrolls.
+void SmallScreenTest::studyPanelShowsWholeAcross()
+{
+    LoadedWindow window;
+    // Shown from the menu where the screen had no room for it at start.
+    window.dialog.StudyAction()->setChecked(true);
+    QVERIFY(window.window.StudyDock().isVisible());
+    QTRY_VERIFY(StudyPanelShowsWholeAcross(window.window));
+    for (const char* file : {"/brachial-plexus.txt", "/lumbosacral-plexus.txt"}) {
+        QVERIFY(window.dialog.LoadKnowledgeBaseFile(TAVREL_KB_DIR + QString(file)));
+        QTRY_VERIFY2(StudyPanelShowsWholeAcross(window.window), file);
+        QTRY_VERIFY(
+            window.window.screen()->availableGeometry().contains(window.window.frameGeometry()));
+    }
 }
 
 QTEST_MAIN(SmallScreenTest)

@@ -156,7 +156,16 @@ INSTANTIATE_TEST_SUITE_P(LowerPlexus, SensoryExplained,
             {}, 5, {"C8"}, {"LOWER"}},
         // A low response counts however early: Wallerian degeneration has begun.
         SensoryPattern{"LowResponsesCountEarly", c8Sample, c8Abnormal, {}, {ulnarDigit5, mabc}, 5,
-            {"LOWER"}, {}, {"C8"}}),
+            {"LOWER"}, {}, {"C8"}},
+        // Neurogenic thoracic outlet syndrome takes T1 before C8: thenar and ulnar hand
+        // muscles abnormal, the C8-only radial muscle spared, the medial antebrachial
+        // cutaneous and ulnar digit 5 responses low, the median digital responses normal. The
+        // lower trunk spared on its C8 fibres ties with the medial cord and leads as the
+        // commoner site.
+        SensoryPattern{"NeurogenicThoracicOutletT1BeforeC8", {deltoid, biceps, triceps, fcr, eip},
+            {apb, opponens, adm, fdi}, {medianDigit2, medianDigit3}, {mabc, ulnarDigit5}, 300,
+            {"LOWER"}, {"MEDIAL"}, {"T1", "C8"},
+            "partial lower trunk plexopathy sparing extensor indicis"}),
     [](const auto& testCase) { return testCase.param.name; });
 
 // The upper plexus: the lateral antebrachial cutaneous, median digit 1 and superficial radial

@@ -1,5 +1,7 @@
 #include "diagnosis/explain_next_muscle.h"
 
+#include "diagnosis/explain_evidence.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -70,6 +72,15 @@ Outcome Predict(const InnervationTable& table, const StructureMap& map, const Ca
     return outcome;
 }
 
+// Whether a normal finding in the muscle leaves the candidate in the running: it does where the
+// candidate predicts no abnormality, and where the candidate's cost for sparing the muscle is
+// under one muscle, so that it would still tie (a normal paraspinal, normal in many proven
+// radiculopathies, leaves its root tied with a nerve lesion).
+bool KeptIfNormal(const StructureMap& map, Outcome outcome, std::int32_t muscle)
+{
+    return outcome != Outcome::abnormal || SpareWeight(map, muscle) < 1.0;
+}
+
 // How likely a candidate is, against the others: commoner sites, and fewer spared muscles and
 // extra lesions, weigh more.
 double Likelihood(const Candidate& candidate)
@@ -97,7 +108,7 @@ std::optional<Split> Weigh(const InnervationTable& table, const StructureMap& ma
         const double weight = Likelihood(candidates[member]);
         const Outcome outcome = Predict(table, map, candidates[member], muscle);
         whole += weight;
-        if (outcome != Outcome::abnormal) {
+        if (KeptIfNormal(map, outcome, muscle)) {
             ifNormal += weight;
             ++keptIfNormal;
         }
@@ -123,7 +134,7 @@ NextMuscle SplitBy(const InnervationTable& table, const StructureMap& map,
     NextMuscle next{muscle, {}, {}};
     for (std::size_t candidate : group) {
         const Outcome outcome = Predict(table, map, candidates[candidate], muscle);
-        if (outcome != Outcome::abnormal)
+        if (KeptIfNormal(map, outcome, muscle))
             next.ifNormal.push_back(candidates[candidate]);
         if (outcome != Outcome::normal)
             next.ifAbnormal.push_back(candidates[candidate]);

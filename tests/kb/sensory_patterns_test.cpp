@@ -520,6 +520,34 @@ TEST(SensoryWords, WarnAboutChronicReinnervationTooEarlyForTheOnset)
     }));
 }
 
+// Only the radial C8 muscles abnormal, the superficial radial, ulnar digit 5 and medial
+// antebrachial cutaneous responses normal: the lower trunk is decided against, the posterior
+// interosseous nerve ties with the C8 root, and the next muscles are the C8 muscles outside
+// the radial nerve. A normal C8 paraspinal would leave the root tied (it weighs half a muscle),
+// so it splits the tie no better than a limb muscle and is not named before one.
+TEST(NextMuscles, SplitAPosteriorInterosseousNeuropathyFromAC8RootByLimbMuscles)
+{
+    const InnervationTable& table = StandardTable();
+    const SensoryPattern pattern{"PosteriorInterosseousOrC8Root",
+        {triceps, brachioradialis, ecrLongus}, {eip, epl, epb},
+        {superficialRadial, ulnarDigit5, mabc}, {}, std::nullopt, {}};
+    const Explanation explanation = ExplainFindings(table, StudyOf(pattern));
+    const std::string described = Described(table, explanation);
+    ASSERT_FALSE(explanation.candidates.empty());
+    EXPECT_EQ(StructuresOf(explanation, explanation.candidates.front()),
+        Names{"POSTERIOR INTEROSSEOUS NERVE"})
+        << described;
+    const Names leading = LeadingStructures(explanation);
+    EXPECT_NE(std::ranges::find(leading, "C8"), leading.end()) << described;
+    EXPECT_EQ(std::ranges::find(leading, "LOWER"), leading.end()) << described;
+    ASSERT_FALSE(explanation.nextMuscles.empty()) << described;
+    Names next;
+    for (const NextMuscle& muscle : explanation.nextMuscles)
+        next.push_back(table.muscleRecords[static_cast<std::size_t>(muscle.muscle)].muscle);
+    EXPECT_EQ(next.front(), fpl) << described;
+    EXPECT_EQ(std::ranges::find(next, c8Paraspinal), next.end()) << described;
+}
+
 // A response the file does not name takes no part and is reported.
 TEST(StudyFindings, AResponseTheFileLacksIsReported)
 {

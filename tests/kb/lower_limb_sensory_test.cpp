@@ -272,7 +272,14 @@ INSTANTIATE_TEST_SUITE_P(PureSensory, LowerLimbSensoryOnlyLine,
             "iliopsoas, vastus lateralis"},
         SensoryPattern{"SuralNeuropathyOnlySuralLow",
             {medialGastrocnemius, extensorDigitorumBrevis}, {}, {superficialFibular}, {sural},
-            {"TIBIAL"}, {}, "sural neuropathy or tibial neuropathy in the popliteal fossa"}),
+            {"TIBIAL"}, {}, "sural neuropathy or tibial neuropathy in the popliteal fossa"},
+        // Only the superficial fibular response low, the fibular muscles normal: a lesion of
+        // the superficial fibular sensory nerve in the leg is likelier than one of the common
+        // fibular nerve sparing every motor fibre. The common fibular nerve's commonness is
+        // that of the fibular head, not of the stretch below the deep fibular origin.
+        SensoryPattern{"SuperficialFibularSensoryNeuropathyOnlySuperficialFibularLow",
+            {tibialisAnterior, peroneusLongus, extensorDigitorumBrevis}, {}, {sural},
+            {superficialFibular}, {"COMMON FIBULAR"}, {}, "superficial fibular neuropathy or "}),
     [](const auto& testCase) { return testCase.param.name; });
 
 } // namespace

@@ -227,6 +227,16 @@ INSTANTIATE_TEST_SUITE_P(CalfAndFoot, LowerLimbSensory,
             "tibial neuropathy at the ankle (tarsal tunnel)"}),
     [](const auto& testCase) { return testCase.param.name; });
 
+// Lumbar canal stenosis: the L4, L5 and S1 roots together, their paraspinals abnormal and the
+// sensory responses normal, read as one multilevel radiculopathy, not three lesions.
+INSTANTIATE_TEST_SUITE_P(ContiguousRoots, LowerLimbSensory,
+    ::testing::Values(SensoryPattern{"MultilevelL4ToS1Radiculopathy", {iliopsoas},
+        {l4Paraspinal, l5Paraspinal, s1Paraspinal, vastusMedialis, tibialisAnterior,
+            extensorHallucisLongus, gluteusMedius, medialGastrocnemius, gluteusMaximus},
+        {sural, superficialFibular, saphenous}, {}, {"L4", "L5", "S1"},
+        {"LUMBOSACRAL TRUNK", "SACRAL PLEXUS"}, "L4\u2013S1 radiculopathies"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
 // The L5 root and the lumbosacral trunk tied by the needle: the superficial fibular response,
 // which a normal result makes decisive, is named before the L5 paraspinal, whose normal result
 // weighs only half a muscle.

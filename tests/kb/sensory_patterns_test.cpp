@@ -330,6 +330,31 @@ INSTANTIATE_TEST_SUITE_P(MultipleMononeuropathies, SensoryExplained,
             {"C6", "C8", "LOWER", "MEDIAL"}}),
     [](const auto& testCase) { return testCase.param.name; });
 
+// Lesions spanning adjacent roots or trunks read as one lesion, as electromyographers word
+// them: a C5-C8 avulsion (paraspinals abnormal, every sensory response normal) and a
+// pan-plexopathy (paraspinals normal, the responses low).
+const Names wholeArm
+    = {deltoid, biceps, supraspinatus, infraspinatus, triceps, edc, fcr, fdi, eip, fpl};
+const Names everyResponse
+    = {labc, superficialRadial, medianDigit2, medianDigit3, ulnarDigit5, mabc};
+
+INSTANTIATE_TEST_SUITE_P(ContiguousLesions, SensoryExplained,
+    ::testing::Values(
+        SensoryPattern{"RootAvulsionsC5ToC8", {t1Paraspinal},
+            [] {
+                Names abnormal = wholeArm;
+                abnormal.insert(abnormal.end(),
+                    {c5Paraspinal, c6Paraspinal, c7Paraspinal, c8Paraspinal, rhomboids, serratus});
+                return abnormal;
+            }(),
+            everyResponse, {}, 60, {"C5", "C6", "C7", "C8"}, {}, {"UPPER", "MIDDLE", "LOWER"},
+            "C5\u2013C8 radiculopathies"},
+        SensoryPattern{"PanPlexopathyUpperMiddleAndLowerTrunk",
+            {c5Paraspinal, c6Paraspinal, c7Paraspinal, c8Paraspinal, rhomboids, serratus}, wholeArm,
+            {}, everyResponse, 60, {"UPPER", "MIDDLE", "LOWER"}, {}, {"C5", "C6", "C7", "C8"},
+            "pan-plexopathy (upper, middle and lower trunk)"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
 // Needle grades weigh the evidence and date it.
 NeedleGrades Fibrillating(int grade, MotorUnitPotentials units = MotorUnitPotentials::normal)
 {

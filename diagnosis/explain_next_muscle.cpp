@@ -252,15 +252,17 @@ Outcome PredictResponseOf(
 }
 
 // The share of the tie's weight that the larger side of a split keeps, as `Weigh` scores it.
+// Within 10 days of the onset a normal response argues nothing (`normalCounts` false): a
+// normal result keeps every candidate, and only a low one can split the tie.
 std::optional<double> SplitScore(const std::vector<Candidate>& candidates,
-    const std::vector<std::size_t>& group, const std::vector<Outcome>& outcomes)
+    const std::vector<std::size_t>& group, const std::vector<Outcome>& outcomes, bool normalCounts)
 {
     double whole = 0, ifNormal = 0, ifLow = 0;
     std::size_t keptIfNormal = 0, keptIfLow = 0;
     for (std::size_t i = 0; i < group.size(); ++i) {
         const double weight = Likelihood(candidates[group[i]]);
         whole += weight;
-        if (outcomes[i] != Outcome::abnormal) {
+        if (outcomes[i] != Outcome::abnormal || !normalCounts) {
             ifNormal += weight;
             ++keptIfNormal;
         }
@@ -308,12 +310,13 @@ std::vector<NextResponse> ChooseNextResponses(const InnervationTable& table,
     }
     std::vector<std::pair<double, NextResponse>> splits;
     for (auto& [outcomes, responses] : alike) {
-        const std::optional<double> score = SplitScore(candidates, tie, outcomes);
+        const bool normalCounts = study.responses.normalCounts;
+        const std::optional<double> score = SplitScore(candidates, tie, outcomes, normalCounts);
         if (!score)
             continue;
         NextResponse next{responses, {}, {}, false};
         for (std::size_t i = 0; i < tie.size(); ++i) {
-            if (outcomes[i] != Outcome::abnormal)
+            if (outcomes[i] != Outcome::abnormal || !normalCounts)
                 next.ifNormal.push_back(candidates[tie[i]]);
             if (outcomes[i] != Outcome::normal)
                 next.ifLow.push_back(candidates[tie[i]]);
@@ -332,7 +335,9 @@ std::vector<NextResponse> ChooseNextResponses(const InnervationTable& table,
     for (auto& [score, response] : splits) {
         if (next.size() == maxNextResponses)
             break;
-        response.beforeMuscles = next.empty() && (!muscleScore || score <= *muscleScore);
+        // Early, when only a low result could decide, the localisation names no response.
+        response.beforeMuscles = next.empty() && study.responses.normalCounts
+            && (!muscleScore || score <= *muscleScore);
         next.push_back(std::move(response));
     }
     return next;

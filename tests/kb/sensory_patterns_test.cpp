@@ -490,6 +490,22 @@ TEST(SensoryWords, TheLocalisationNamesResponsesWhenNoMuscleDecides)
         "decide)");
 }
 
+// Five days after the onset the normal ulnar digit 5 and medial antebrachial cutaneous
+// responses argue nothing, and a further response could decide only if low: the localisation
+// names no response, and the one listed keeps both candidates if normal.
+TEST(SensoryWords, TooEarlyForANormalResponseTheLocalisationNamesNone)
+{
+    const InnervationTable& table = StandardTable();
+    const SensoryPattern early{
+        "EarlyLowerPlexus", c8Sample, c8Abnormal, {ulnarDigit5, mabc}, {}, 5, {}};
+    const Explanation explanation = ExplainFindings(table, StudyOf(early));
+    const ExplanationWords words = DescribeExplanation(table, explanation);
+    EXPECT_EQ(words.localisation.find("response"), std::string::npos) << words.localisation;
+    ASSERT_FALSE(explanation.nextResponses.empty());
+    EXPECT_FALSE(explanation.nextResponses.front().beforeMuscles);
+    EXPECT_EQ(explanation.nextResponses.front().ifNormal.size(), 2u);
+}
+
 TEST(SensoryWords, ReportALowResponseNoCandidateExplainsAndTheAssumedOnset)
 {
     const InnervationTable& table = StandardTable();

@@ -129,6 +129,7 @@ Json CandidateJson(const TableNames& names, const Candidate& candidate)
     json["weakUnexplained"] = names.Muscles(candidate.weakUnexplained);
     json["sensory"] = SensoryFitJson(names, candidate.sensory);
     json["acuity"] = AcuityJson(candidate);
+    json["run"] = candidate.run;
     return json;
 }
 

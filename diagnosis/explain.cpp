@@ -41,6 +41,23 @@ std::vector<std::string> MuscleNames(const std::vector<NeedleFinding>& findings)
     return names;
 }
 
+// How common a lesion is at the site's own place: on a nerve, the commonness the file gives
+// the stretches of its level (a nerve's own rating is that of its commonest entrapment, which a
+// stretch the file does not rate is not); elsewhere the site's.
+double EntrapmentCommonness(const StructureMap& map, const LesionSite& site)
+{
+    const std::int32_t stem = map.stemOf[static_cast<std::size_t>(site.structure)];
+    if (!site.level || stem < 0)
+        return SiteCommonness(map, site);
+    double most = 0;
+    for (std::int32_t point = site.level->upper; point <= site.level->lower; ++point) {
+        const StretchNote* note = FindStretch(map, stem, point);
+        if (note && note->commonness)
+            most = std::max(most, *note->commonness);
+    }
+    return most;
+}
+
 } // namespace
 
 std::optional<std::int32_t> OwnSensoryNerve(const Explanation& explanation)
@@ -48,8 +65,13 @@ std::optional<std::int32_t> OwnSensoryNerve(const Explanation& explanation)
     const std::vector<std::int32_t>& low = explanation.study.responses.low;
     if (!explanation.examined.abnormal.empty() || low.size() != 1)
         return std::nullopt;
-    const bool likelierCandidate = std::ranges::any_of(explanation.candidates,
-        [](const Candidate& c) { return c.cost == 0 && c.commonness >= commonEntrapment; });
+    const StructureMap& map = explanation.structures;
+    const bool likelierCandidate
+        = std::ranges::any_of(explanation.candidates, [&map](const Candidate& c) {
+              return c.cost == 0 && std::ranges::all_of(c.sites, [&map](const LesionSite& site) {
+                  return EntrapmentCommonness(map, site) >= commonEntrapment;
+              });
+          });
     if (likelierCandidate)
         return std::nullopt;
     return low.front();

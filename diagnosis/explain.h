@@ -47,10 +47,11 @@ struct Explanation {
 };
 
 /// The one low response whose own sensory nerve is the likeliest site: every muscle normal, one
-/// response low, and no candidate that fits without cost at a common entrapment site (the
-/// file's commonness at least `commonEntrapment`). A pure sensory mononeuropathy (the lateral
-/// femoral cutaneous, the sural, the superficial radial) is commoner than a lesion of its
-/// parent nerve or plexus that spares every motor fibre; the carpal tunnel is not.
+/// response low, and no candidate that fits without cost at a common entrapment site (a stretch
+/// the file rates at least `commonEntrapment`; a nerve's own rating, that of its commonest
+/// entrapment, does not count for a stretch the file leaves unrated). A pure sensory mononeuropathy
+/// (the lateral femoral cutaneous, the sural, the superficial radial) is commoner than a lesion of
+/// its parent nerve or plexus that spares every motor fibre; the carpal tunnel is not.
 std::optional<std::int32_t> OwnSensoryNerve(const Explanation& explanation);
 
 inline constexpr double commonEntrapment = 4.0;

@@ -10,6 +10,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <ranges>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -594,6 +595,96 @@ std::vector<Candidate> SensoryOnlyCandidates(const StructureMap& map,
     return candidates;
 }
 
+// Adjacent structures of the root column, or of the plexus column the roots form, that together
+// explain every abnormal muscle, read as one lesion spanning them: electromyographers report
+// contiguous roots as one multilevel radiculopathy or avulsion ("C5-C8 radiculopathies") and the
+// trunks together as a pan-plexopathy, not as independent lesions. Per column, the span from its
+// first to its last implicated structure, each between them implicated too, trimmed at either end
+// while the rest still explains everything; each structure beyond the first costs `runStepCost`.
+std::vector<Candidate> ContiguousRuns(const StructureMap& map, const std::vector<Site>& sites,
+    const ExaminedMuscles& examined, const StudyEvidence* study)
+{
+    std::vector<std::int32_t> siteOf(map.size(), -1);
+    for (std::size_t i = 0; i < sites.size(); ++i)
+        siteOf[static_cast<std::size_t>(sites[i].evidence->structure)]
+            = static_cast<std::int32_t>(i);
+    // The roots and the plexus parts they form (the column next to theirs: the trunks) lie in
+    // segmental order; the cords regroup the trunks' divisions, so no order makes them adjacent.
+    std::optional<std::int32_t> rootColumn;
+    for (std::size_t structure = 0; structure < map.vocabularySize; ++structure) {
+        if (map.roles[structure] == StructureRole::root)
+            rootColumn = map.columnOf[structure];
+    }
+    if (!rootColumn)
+        return {};
+    std::map<std::int32_t, std::vector<std::size_t>> columns; // column -> structures, in order
+    for (std::size_t structure = 0; structure < map.vocabularySize; ++structure) {
+        const std::int32_t column = map.columnOf[structure];
+        if (map.roles[structure] != StructureRole::nerve && map.isSite[structure]
+            && (column == *rootColumn || column == *rootColumn - 1))
+            columns[column].push_back(structure);
+    }
+    std::vector<Candidate> runs;
+    for (const auto& [column, structures] : columns) {
+        auto implicated = [&](std::size_t structure) { return siteOf[structure] >= 0; };
+        auto first = std::ranges::find_if(structures, implicated);
+        auto last = std::ranges::find_if(structures | std::views::reverse, implicated).base();
+        if (first == structures.end() || !std::all_of(first, last, implicated))
+            continue;
+        std::vector<std::int32_t> covered(examined.abnormal.size(), 0);
+        for (auto at = first; at != last; ++at) {
+            for (std::int32_t muscle : sites[static_cast<std::size_t>(siteOf[*at])].explained)
+                ++covered[static_cast<std::size_t>(muscle)];
+        }
+        if (std::ranges::find(covered, 0) != covered.end())
+            continue;
+        auto removable = [&](std::size_t structure) {
+            const auto& explained = sites[static_cast<std::size_t>(siteOf[structure])].explained;
+            return std::ranges::all_of(explained,
+                [&](std::int32_t muscle) { return covered[static_cast<std::size_t>(muscle)] > 1; });
+        };
+        auto drop = [&](std::size_t structure) {
+            for (std::int32_t muscle : sites[static_cast<std::size_t>(siteOf[structure])].explained)
+                --covered[static_cast<std::size_t>(muscle)];
+        };
+        while (last - first > 1 && removable(*first))
+            drop(*first++);
+        while (last - first > 1 && removable(*(last - 1)))
+            drop(*--last);
+        if (last - first < 2)
+            continue;
+        Combination members;
+        for (auto at = first; at != last; ++at)
+            members.push_back(static_cast<std::size_t>(siteOf[*at]));
+        std::ranges::sort(members);
+        Candidate run = MakeCandidate(map, sites, members, examined, study);
+        run.run = true;
+        run.spareWeight = 0;
+        for (std::int32_t muscle : run.spares)
+            run.spareWeight += SpareWeight(map, muscle);
+        run.cost = run.spareWeight + run.sensory.cost + run.weakCost
+            + runStepCost * static_cast<double>(run.sites.size() - 1);
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+// A run joins the candidates where it reads the findings better than every other answer that
+// explains them all: cheaper than the best of them, or the only one. Where a single site or
+// independent lesions fit as well, the run adds nothing an electromyographer would name.
+void AddContiguousRuns(std::vector<Candidate> runs, std::vector<Candidate>& candidates)
+{
+    double best = std::numeric_limits<double>::infinity();
+    for (const Candidate& candidate : candidates) {
+        if (candidate.explainsAll)
+            best = std::min(best, candidate.cost);
+    }
+    for (Candidate& run : runs) {
+        if (run.cost < best)
+            candidates.push_back(std::move(run));
+    }
+}
+
 // Single sites that spare at most this much come first; beyond it they fall behind answers of
 // two or three lesions that spare nothing.
 constexpr double mostSparedSingle = 2.0;
@@ -653,6 +744,7 @@ CandidateRanking RankCandidates(const StructureMap& map,
         ranking.searchComplete = search.Complete();
         ranking.candidates.insert(
             ranking.candidates.end(), combinations.begin(), combinations.end());
+        AddContiguousRuns(ContiguousRuns(map, sites, examined, study), ranking.candidates);
         if (ranking.candidates.empty())
             ranking.candidates
                 = SingleSites(map, sites, examined, study, std::numeric_limits<double>::infinity());

@@ -24,6 +24,9 @@ enum class RankReason {
 /// One site, or two or three together, that may explain the abnormal muscles.
 struct Candidate {
     std::vector<LesionSite> sites; ///< by id
+    /// The sites are adjacent structures of one root or plexus column, read as one lesion that
+    /// spans them (a multilevel radiculopathy, a pan-plexopathy).
+    bool run = false;
     bool explainsAll = false;
     std::vector<std::int32_t> explains; ///< abnormal muscles, positions in `muscleRecords`
     std::vector<std::int32_t> unexplained;
@@ -68,6 +71,9 @@ struct CandidateRanking {
 inline constexpr std::size_t maxCandidates = 8;
 inline constexpr std::size_t maxCombinations = 5;
 inline constexpr std::size_t maxSites = 3; ///< in one combination
+/// What each structure beyond the first adds to a run's cost: half of an independent lesion, as
+/// one process that spans adjacent roots or trunks is likelier than separate lesions of them.
+inline constexpr double runStepCost = 1.0;
 /// The work the combination search may do, in abnormal muscles looked at; ordinary findings
 /// need a few thousand.
 inline constexpr std::size_t coverSearchWork = 1'000'000;

@@ -10,6 +10,13 @@ namespace tavrel {
 
 namespace {
 
+// A trunk or cord of two roots whose abnormal muscles all draw on one of them, sparing a muscle
+// that lacks that root, is read as a lesion of that root's fibres within it: each root's fibres run
+// together through the trunk, so a partial trunk lesion commonly falls on one root (neurogenic
+// thoracic outlet syndrome takes T1 before C8: Gilliatt et al. 1970; Ferrante 2012). Such a
+// spared muscle weighs as a normal paraspinal does.
+constexpr double spareOfOtherRoot = 0.5;
+
 // Positions of the names of `names` that the table holds, ascending and each once; the names
 // it lacks go to `notInTable`, each once.
 std::vector<std::int32_t> PositionsOf(const std::vector<std::string>& names,
@@ -113,7 +120,34 @@ void WeighNerve(const StructureMap& map, StructureEvidence& entry)
     entry.state = entry.explains.empty() ? StructureState::spared : StructureState::implicated;
 }
 
-void WeighPlexusOrRoot(const StructureMap& map, StructureEvidence& entry)
+// For a trunk or cord whose listed muscles draw on two roots, those of them that supply every
+// abnormal muscle it reaches: the lesion may lie on such a root's fibres through it. Empty when
+// the muscles draw on more roots, whose parts the sacral plexus, say, are not told apart by.
+std::vector<std::size_t> RootsOfEveryAbnormal(
+    const InnervationTable& table, const StructureMap& map, const StructureEvidence& entry)
+{
+    auto draws = [&](std::size_t root) {
+        return [&table, root](std::int32_t muscle) {
+            return static_cast<bool>(
+                table.muscleRecords[static_cast<std::size_t>(muscle)].flags[root]);
+        };
+    };
+    std::size_t rootsDrawnOn = 0;
+    std::vector<std::size_t> shared;
+    for (std::size_t root = 0; root < map.vocabularySize; ++root) {
+        if (map.roles[root] != StructureRole::root)
+            continue;
+        if (std::ranges::any_of(entry.abnormalReached, draws(root))
+            || std::ranges::any_of(entry.normalReached, draws(root)))
+            ++rootsDrawnOn;
+        if (std::ranges::all_of(entry.abnormalReached, draws(root)))
+            shared.push_back(root);
+    }
+    return rootsDrawnOn == 2 ? shared : std::vector<std::size_t>{};
+}
+
+void WeighPlexusOrRoot(
+    const InnervationTable& table, const StructureMap& map, StructureEvidence& entry)
 {
     if (entry.abnormalReached.empty()) {
         entry.ruledOutBy = entry.normalReached;
@@ -122,8 +156,16 @@ void WeighPlexusOrRoot(const StructureMap& map, StructureEvidence& entry)
     }
     entry.explains = entry.abnormalReached;
     entry.spares = entry.normalReached;
-    for (std::int32_t muscle : entry.spares)
-        entry.spareWeight += SpareWeight(map, muscle);
+    const std::vector<std::size_t> shared
+        = map.roles[static_cast<std::size_t>(entry.structure)] == StructureRole::plexus
+        ? RootsOfEveryAbnormal(table, map, entry)
+        : std::vector<std::size_t>{};
+    for (std::int32_t muscle : entry.spares) {
+        const auto& flags = table.muscleRecords[static_cast<std::size_t>(muscle)].flags;
+        const bool lacksSharedRoot
+            = std::ranges::any_of(shared, [&](std::size_t root) { return !flags[root]; });
+        entry.spareWeight += lacksSharedRoot ? spareOfOtherRoot : SpareWeight(map, muscle);
+    }
     entry.state = StructureState::implicated;
 }
 
@@ -191,7 +233,7 @@ std::vector<StructureEvidence> CollectEvidence(
         if (map.stemOf[static_cast<std::size_t>(entry.structure)] >= 0)
             WeighNerve(map, entry);
         else
-            WeighPlexusOrRoot(map, entry);
+            WeighPlexusOrRoot(table, map, entry);
     }
     return evidence;
 }

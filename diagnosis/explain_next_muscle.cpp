@@ -1,5 +1,7 @@
 #include "diagnosis/explain_next_muscle.h"
 
+#include "diagnosis/explain_evidence.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -70,6 +72,15 @@ Outcome Predict(const InnervationTable& table, const StructureMap& map, const Ca
     return outcome;
 }
 
+// Whether a normal finding in the muscle leaves the candidate in the running: it does where the
+// candidate predicts no abnormality, and where the candidate's cost for sparing the muscle is
+// under one muscle, so that it would still tie (a normal paraspinal, normal in many proven
+// radiculopathies, leaves its root tied with a nerve lesion).
+bool KeptIfNormal(const StructureMap& map, Outcome outcome, std::int32_t muscle)
+{
+    return outcome != Outcome::abnormal || SpareWeight(map, muscle) < 1.0;
+}
+
 // How likely a candidate is, against the others: commoner sites, and fewer spared muscles and
 // extra lesions, weigh more.
 double Likelihood(const Candidate& candidate)
@@ -97,7 +108,7 @@ std::optional<Split> Weigh(const InnervationTable& table, const StructureMap& ma
         const double weight = Likelihood(candidates[member]);
         const Outcome outcome = Predict(table, map, candidates[member], muscle);
         whole += weight;
-        if (outcome != Outcome::abnormal) {
+        if (KeptIfNormal(map, outcome, muscle)) {
             ifNormal += weight;
             ++keptIfNormal;
         }
@@ -123,7 +134,7 @@ NextMuscle SplitBy(const InnervationTable& table, const StructureMap& map,
     NextMuscle next{muscle, {}, {}};
     for (std::size_t candidate : group) {
         const Outcome outcome = Predict(table, map, candidates[candidate], muscle);
-        if (outcome != Outcome::abnormal)
+        if (KeptIfNormal(map, outcome, muscle))
             next.ifNormal.push_back(candidates[candidate]);
         if (outcome != Outcome::normal)
             next.ifAbnormal.push_back(candidates[candidate]);
@@ -241,15 +252,17 @@ Outcome PredictResponseOf(
 }
 
 // The share of the tie's weight that the larger side of a split keeps, as `Weigh` scores it.
+// Within 10 days of the onset a normal response argues nothing (`normalCounts` false): a
+// normal result keeps every candidate, and only a low one can split the tie.
 std::optional<double> SplitScore(const std::vector<Candidate>& candidates,
-    const std::vector<std::size_t>& group, const std::vector<Outcome>& outcomes)
+    const std::vector<std::size_t>& group, const std::vector<Outcome>& outcomes, bool normalCounts)
 {
     double whole = 0, ifNormal = 0, ifLow = 0;
     std::size_t keptIfNormal = 0, keptIfLow = 0;
     for (std::size_t i = 0; i < group.size(); ++i) {
         const double weight = Likelihood(candidates[group[i]]);
         whole += weight;
-        if (outcomes[i] != Outcome::abnormal) {
+        if (outcomes[i] != Outcome::abnormal || !normalCounts) {
             ifNormal += weight;
             ++keptIfNormal;
         }
@@ -297,12 +310,13 @@ std::vector<NextResponse> ChooseNextResponses(const InnervationTable& table,
     }
     std::vector<std::pair<double, NextResponse>> splits;
     for (auto& [outcomes, responses] : alike) {
-        const std::optional<double> score = SplitScore(candidates, tie, outcomes);
+        const bool normalCounts = study.responses.normalCounts;
+        const std::optional<double> score = SplitScore(candidates, tie, outcomes, normalCounts);
         if (!score)
             continue;
         NextResponse next{responses, {}, {}, false};
         for (std::size_t i = 0; i < tie.size(); ++i) {
-            if (outcomes[i] != Outcome::abnormal)
+            if (outcomes[i] != Outcome::abnormal || !normalCounts)
                 next.ifNormal.push_back(candidates[tie[i]]);
             if (outcomes[i] != Outcome::normal)
                 next.ifLow.push_back(candidates[tie[i]]);
@@ -321,7 +335,9 @@ std::vector<NextResponse> ChooseNextResponses(const InnervationTable& table,
     for (auto& [score, response] : splits) {
         if (next.size() == maxNextResponses)
             break;
-        response.beforeMuscles = next.empty() && (!muscleScore || score <= *muscleScore);
+        // Early, when only a low result could decide, the localisation names no response.
+        response.beforeMuscles = next.empty() && study.responses.normalCounts
+            && (!muscleScore || score <= *muscleScore);
         next.push_back(std::move(response));
     }
     return next;

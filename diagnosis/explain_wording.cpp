@@ -217,11 +217,57 @@ std::string SiteAboveResponse(const InnervationTable& table, const StructureMap&
     return nerve + " between " + PointText(table, map, upper) + " and " + branch;
 }
 
+// "a, b and c".
+std::string Enumeration(const std::vector<std::string>& parts)
+{
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
+    return text;
+}
+
+// A run of adjacent structures of one column: "C5-C8 radiculopathies" (with an en dash), "pan-
+// plexopathy (upper, middle and lower trunk)" for every structure of a column, "upper and
+// middle trunk plexopathy" for some.
+std::string RunText(
+    const InnervationTable& table, const StructureMap& map, const std::vector<LesionSite>& sites)
+{
+    const auto first = static_cast<std::size_t>(sites.front().structure);
+    if (map.roles[first] == StructureRole::root) {
+        return StructureName(map, sites.front().structure) + "\u2013"
+            + StructureName(map, sites.back().structure) + " radiculopathies";
+    }
+    const auto column = map.columnOf[first];
+    const auto inColumn = static_cast<std::size_t>(std::count_if(map.columnOf.begin(),
+        map.columnOf.begin() + static_cast<std::ptrdiff_t>(map.vocabularySize),
+        [column](std::int32_t c) { return c == column; }));
+    // Parts whose lesions the file words itself ("lumbosacral trunk lesion") go by their names
+    // ("lumbosacral trunk"); the others by name, with the column's word once at the end.
+    const bool worded = std::ranges::any_of(sites, [&map](const LesionSite& site) {
+        return !map.words[static_cast<std::size_t>(site.structure)].empty();
+    });
+    std::vector<std::string> parts;
+    for (const LesionSite& site : sites)
+        parts.push_back(StructureName(map, site.structure));
+    std::string named = Enumeration(parts);
+    if (!worded)
+        named = JoinWords(
+            {named, ClinicalName(table.columns[static_cast<std::size_t>(column)].name)});
+    if (sites.size() == inColumn)
+        return "pan-plexopathy (" + named + ")";
+    return worded ? "lesion of the " + named : named + " plexopathy";
+}
+
 } // namespace
 
 std::string CandidateText(const InnervationTable& table, const StructureMap& map,
     const Candidate& candidate, const std::vector<ResponsePath>& paths)
 {
+    if (candidate.run) {
+        const std::string text = RunText(table, map, candidate.sites);
+        return candidate.spares.empty() ? text
+                                        : text + " sparing " + MuscleList(table, candidate.spares);
+    }
     std::string text;
     for (const LesionSite& site : candidate.sites) {
         if (!text.empty())

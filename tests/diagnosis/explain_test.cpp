@@ -213,9 +213,14 @@ INSTANTIATE_TEST_SUITE_P(Rules, ExplainFindingsCases,
         ExplainCase{"MuscleAboveTheLevelSeparatesNothing", "chain", {"FOREARM"}, {"HAND"},
             {"long neuropathy between the branches to forearm and hand", "R1 radiculopathy"},
             {{"LONG", "R1"}}, {}, {}},
+        // The three roots are adjacent in their column and together explain everything: one
+        // multilevel radiculopathy comes before any three independent lesions, which follow,
+        // at most five of them.
         ExplainCase{"ThreeSitesAtMostFiveShown", "disjoint", {}, {"A", "B", "C"},
-            {"N1 neuropathy proximal to the branch to a; N2 neuropathy proximal to the branch to "
-             "b; N3 neuropathy proximal to the branch to c",
+            {"R1\u2013R3 radiculopathies",
+                "N1 neuropathy proximal to the branch to a; N2 neuropathy proximal to the branch "
+                "to "
+                "b; N3 neuropathy proximal to the branch to c",
                 "N1 neuropathy proximal to the branch to a; N2 neuropathy proximal to the branch "
                 "to b; R3 radiculopathy",
                 "N1 neuropathy proximal to the branch to a; N3 neuropathy proximal to the branch "
@@ -223,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(Rules, ExplainFindingsCases,
                 "N1 neuropathy proximal to the branch to a; R2 radiculopathy; R3 radiculopathy",
                 "N2 neuropathy proximal to the branch to b; N3 neuropathy proximal to the branch "
                 "to c; R1 radiculopathy"},
-            {{"N1", "R1"}, {"N2", "R2"}, {"N3", "R3"}}, {}, {}}),
+            {{"R1", "N1"}, {"R2", "N2"}, {"R3", "N3"}}, {}, {}}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST(ExplainFindings, WeighsTheEvidenceForAndAgainstEachStructure)

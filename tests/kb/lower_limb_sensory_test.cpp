@@ -227,6 +227,16 @@ INSTANTIATE_TEST_SUITE_P(CalfAndFoot, LowerLimbSensory,
             "tibial neuropathy at the ankle (tarsal tunnel)"}),
     [](const auto& testCase) { return testCase.param.name; });
 
+// Lumbar canal stenosis: the L4, L5 and S1 roots together, their paraspinals abnormal and the
+// sensory responses normal, read as one multilevel radiculopathy, not three lesions.
+INSTANTIATE_TEST_SUITE_P(ContiguousRoots, LowerLimbSensory,
+    ::testing::Values(SensoryPattern{"MultilevelL4ToS1Radiculopathy", {iliopsoas},
+        {l4Paraspinal, l5Paraspinal, s1Paraspinal, vastusMedialis, tibialisAnterior,
+            extensorHallucisLongus, gluteusMedius, medialGastrocnemius, gluteusMaximus},
+        {sural, superficialFibular, saphenous}, {}, {"L4", "L5", "S1"},
+        {"LUMBOSACRAL TRUNK", "SACRAL PLEXUS"}, "L4\u2013S1 radiculopathies"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
 // The L5 root and the lumbosacral trunk tied by the needle: the superficial fibular response,
 // which a normal result makes decisive, is named before the L5 paraspinal, whose normal result
 // weighs only half a muscle.
@@ -272,7 +282,14 @@ INSTANTIATE_TEST_SUITE_P(PureSensory, LowerLimbSensoryOnlyLine,
             "iliopsoas, vastus lateralis"},
         SensoryPattern{"SuralNeuropathyOnlySuralLow",
             {medialGastrocnemius, extensorDigitorumBrevis}, {}, {superficialFibular}, {sural},
-            {"TIBIAL"}, {}, "sural neuropathy or tibial neuropathy in the popliteal fossa"}),
+            {"TIBIAL"}, {}, "sural neuropathy or tibial neuropathy in the popliteal fossa"},
+        // Only the superficial fibular response low, the fibular muscles normal: a lesion of
+        // the superficial fibular sensory nerve in the leg is likelier than one of the common
+        // fibular nerve sparing every motor fibre. The common fibular nerve's commonness is
+        // that of the fibular head, not of the stretch below the deep fibular origin.
+        SensoryPattern{"SuperficialFibularSensoryNeuropathyOnlySuperficialFibularLow",
+            {tibialisAnterior, peroneusLongus, extensorDigitorumBrevis}, {}, {sural},
+            {superficialFibular}, {"COMMON FIBULAR"}, {}, "superficial fibular neuropathy or "}),
     [](const auto& testCase) { return testCase.param.name; });
 
 } // namespace

@@ -156,7 +156,16 @@ INSTANTIATE_TEST_SUITE_P(LowerPlexus, SensoryExplained,
             {}, 5, {"C8"}, {"LOWER"}},
         // A low response counts however early: Wallerian degeneration has begun.
         SensoryPattern{"LowResponsesCountEarly", c8Sample, c8Abnormal, {}, {ulnarDigit5, mabc}, 5,
-            {"LOWER"}, {}, {"C8"}}),
+            {"LOWER"}, {}, {"C8"}},
+        // Neurogenic thoracic outlet syndrome takes T1 before C8: thenar and ulnar hand
+        // muscles abnormal, the C8-only radial muscle spared, the medial antebrachial
+        // cutaneous and ulnar digit 5 responses low, the median digital responses normal. The
+        // lower trunk spared on its C8 fibres ties with the medial cord and leads as the
+        // commoner site.
+        SensoryPattern{"NeurogenicThoracicOutletT1BeforeC8", {deltoid, biceps, triceps, fcr, eip},
+            {apb, opponens, adm, fdi}, {medianDigit2, medianDigit3}, {mabc, ulnarDigit5}, 300,
+            {"LOWER"}, {"MEDIAL"}, {"T1", "C8"},
+            "partial lower trunk plexopathy sparing extensor indicis"}),
     [](const auto& testCase) { return testCase.param.name; });
 
 // The upper plexus: the lateral antebrachial cutaneous, median digit 1 and superficial radial
@@ -321,6 +330,31 @@ INSTANTIATE_TEST_SUITE_P(MultipleMononeuropathies, SensoryExplained,
             {"C6", "C8", "LOWER", "MEDIAL"}}),
     [](const auto& testCase) { return testCase.param.name; });
 
+// Lesions spanning adjacent roots or trunks read as one lesion, as electromyographers word
+// them: a C5-C8 avulsion (paraspinals abnormal, every sensory response normal) and a
+// pan-plexopathy (paraspinals normal, the responses low).
+const Names wholeArm
+    = {deltoid, biceps, supraspinatus, infraspinatus, triceps, edc, fcr, fdi, eip, fpl};
+const Names everyResponse
+    = {labc, superficialRadial, medianDigit2, medianDigit3, ulnarDigit5, mabc};
+
+INSTANTIATE_TEST_SUITE_P(ContiguousLesions, SensoryExplained,
+    ::testing::Values(
+        SensoryPattern{"RootAvulsionsC5ToC8", {t1Paraspinal},
+            [] {
+                Names abnormal = wholeArm;
+                abnormal.insert(abnormal.end(),
+                    {c5Paraspinal, c6Paraspinal, c7Paraspinal, c8Paraspinal, rhomboids, serratus});
+                return abnormal;
+            }(),
+            everyResponse, {}, 60, {"C5", "C6", "C7", "C8"}, {}, {"UPPER", "MIDDLE", "LOWER"},
+            "C5\u2013C8 radiculopathies"},
+        SensoryPattern{"PanPlexopathyUpperMiddleAndLowerTrunk",
+            {c5Paraspinal, c6Paraspinal, c7Paraspinal, c8Paraspinal, rhomboids, serratus}, wholeArm,
+            {}, everyResponse, 60, {"UPPER", "MIDDLE", "LOWER"}, {}, {"C5", "C6", "C7", "C8"},
+            "pan-plexopathy (upper, middle and lower trunk)"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
 // Needle grades weigh the evidence and date it.
 NeedleGrades Fibrillating(int grade, MotorUnitPotentials units = MotorUnitPotentials::normal)
 {
@@ -456,6 +490,22 @@ TEST(SensoryWords, TheLocalisationNamesResponsesWhenNoMuscleDecides)
         "decide)");
 }
 
+// Five days after the onset the normal ulnar digit 5 and medial antebrachial cutaneous
+// responses argue nothing, and a further response could decide only if low: the localisation
+// names no response, and the one listed keeps both candidates if normal.
+TEST(SensoryWords, TooEarlyForANormalResponseTheLocalisationNamesNone)
+{
+    const InnervationTable& table = StandardTable();
+    const SensoryPattern early{
+        "EarlyLowerPlexus", c8Sample, c8Abnormal, {ulnarDigit5, mabc}, {}, 5, {}};
+    const Explanation explanation = ExplainFindings(table, StudyOf(early));
+    const ExplanationWords words = DescribeExplanation(table, explanation);
+    EXPECT_EQ(words.localisation.find("response"), std::string::npos) << words.localisation;
+    ASSERT_FALSE(explanation.nextResponses.empty());
+    EXPECT_FALSE(explanation.nextResponses.front().beforeMuscles);
+    EXPECT_EQ(explanation.nextResponses.front().ifNormal.size(), 2u);
+}
+
 TEST(SensoryWords, ReportALowResponseNoCandidateExplainsAndTheAssumedOnset)
 {
     const InnervationTable& table = StandardTable();
@@ -509,6 +559,34 @@ TEST(SensoryWords, WarnAboutChronicReinnervationTooEarlyForTheOnset)
     EXPECT_TRUE(std::ranges::any_of(later.reasons, [](const std::string& line) {
         return line.find("reads as chronic with ongoing denervation") != std::string::npos;
     }));
+}
+
+// Only the radial C8 muscles abnormal, the superficial radial, ulnar digit 5 and medial
+// antebrachial cutaneous responses normal: the lower trunk is decided against, the posterior
+// interosseous nerve ties with the C8 root, and the next muscles are the C8 muscles outside
+// the radial nerve. A normal C8 paraspinal would leave the root tied (it weighs half a muscle),
+// so it splits the tie no better than a limb muscle and is not named before one.
+TEST(NextMuscles, SplitAPosteriorInterosseousNeuropathyFromAC8RootByLimbMuscles)
+{
+    const InnervationTable& table = StandardTable();
+    const SensoryPattern pattern{"PosteriorInterosseousOrC8Root",
+        {triceps, brachioradialis, ecrLongus}, {eip, epl, epb},
+        {superficialRadial, ulnarDigit5, mabc}, {}, std::nullopt, {}};
+    const Explanation explanation = ExplainFindings(table, StudyOf(pattern));
+    const std::string described = Described(table, explanation);
+    ASSERT_FALSE(explanation.candidates.empty());
+    EXPECT_EQ(StructuresOf(explanation, explanation.candidates.front()),
+        Names{"POSTERIOR INTEROSSEOUS NERVE"})
+        << described;
+    const Names leading = LeadingStructures(explanation);
+    EXPECT_NE(std::ranges::find(leading, "C8"), leading.end()) << described;
+    EXPECT_EQ(std::ranges::find(leading, "LOWER"), leading.end()) << described;
+    ASSERT_FALSE(explanation.nextMuscles.empty()) << described;
+    Names next;
+    for (const NextMuscle& muscle : explanation.nextMuscles)
+        next.push_back(table.muscleRecords[static_cast<std::size_t>(muscle.muscle)].muscle);
+    EXPECT_EQ(next.front(), fpl) << described;
+    EXPECT_EQ(std::ranges::find(next, c8Paraspinal), next.end()) << described;
 }
 
 // A response the file does not name takes no part and is reported.

@@ -5,8 +5,7 @@
 
 #include "diagnosis/explain.h"
 #include "diagnosis/explanation_words.h"
-#include "knowledge/innervation_reader.h"
-#include "standard_kb.h"
+#include "explanation_support.h"
 #include "standard_muscles.h"
 
 #include <algorithm>
@@ -17,20 +16,9 @@ namespace {
 
 using namespace testing::muscles;
 
-using Names = std::vector<std::string>;
-
-const InnervationTable& StandardTable()
-{
-    static const InnervationTable table = [] {
-        InnervationTable read;
-        std::vector<Diagnostic> warnings;
-        auto error = ReadInnervationFile(read, testing::StandardKbPath(), &warnings);
-        EXPECT_FALSE(error) << FormatError(*error);
-        EXPECT_TRUE(warnings.empty()) << FormatError(warnings.front());
-        return read;
-    }();
-    return table;
-}
+using testing::LeadingStructures;
+using testing::Names;
+using testing::StandardTable;
 
 struct Pattern {
     std::string name;
@@ -44,19 +32,6 @@ struct Pattern {
 std::ostream& operator<<(std::ostream& out, const Pattern& pattern)
 {
     return out << pattern.name;
-}
-
-// The structures of the candidates that tie with the first.
-Names LeadingStructures(const Explanation& explanation)
-{
-    Names names;
-    for (const Candidate& candidate : explanation.candidates) {
-        if (candidate.tie != explanation.candidates.front().tie)
-            continue;
-        for (const LesionSite& site : candidate.sites)
-            names.push_back(explanation.structures.names[static_cast<std::size_t>(site.structure)]);
-    }
-    return names;
 }
 
 class ExplainedPattern : public ::testing::TestWithParam<Pattern> { };

@@ -7,8 +7,8 @@
 
 #include "diagnosis/explain.h"
 #include "diagnosis/explanation_words.h"
-#include "knowledge/innervation_reader.h"
-#include "standard_kb.h"
+#include "explanation_support.h"
+#include "lower_limb_muscles.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -16,48 +16,10 @@
 namespace tavrel {
 namespace {
 
-using Names = std::vector<std::string>;
-
-// The muscles, as the file names them.
-const std::string l3Paraspinal = "L3 PARASPINAL";
-const std::string l4Paraspinal = "L4 PARASPINAL";
-const std::string l5Paraspinal = "L5 PARASPINAL";
-const std::string s1Paraspinal = "S1 PARASPINAL";
-const std::string iliopsoas = "ILIOPSOAS";
-const std::string adductorLongus = "ADDUCTOR LONGUS";
-const std::string vastusLateralis = "VASTUS LATERALIS";
-const std::string vastusMedialis = "VASTUS MEDIALIS";
-const std::string rectusFemoris = "RECTUS FEMORIS";
-const std::string tensorFasciaeLatae = "TENSOR FASCIAE LATAE";
-const std::string gluteusMedius = "GLUTEUS MEDIUS";
-const std::string gluteusMaximus = "GLUTEUS MAXIMUS";
-const std::string bicepsShortHead = "BICEPS FEMORIS SHORT HEAD";
-const std::string bicepsLongHead = "BICEPS FEMORIS LONG HEAD";
-const std::string semitendinosus = "SEMITENDINOSUS";
-const std::string tibialisAnterior = "TIBIALIS ANTERIOR";
-const std::string extensorHallucisLongus = "EXTENSOR HALLUCIS LONGUS";
-const std::string extensorDigitorumBrevis = "EXTENSOR DIGITORUM BREVIS";
-const std::string peroneusLongus = "PERONEUS LONGUS";
-const std::string tibialisPosterior = "TIBIALIS POSTERIOR";
-const std::string flexorDigitorumLongus = "FLEXOR DIGITORUM LONGUS";
-const std::string medialGastrocnemius = "MEDIAL GASTROCNEMIUS";
-const std::string lateralGastrocnemius = "LATERAL GASTROCNEMIUS";
-const std::string soleus = "SOLEUS";
-const std::string abductorHallucis = "ABDUCTOR HALLUCIS";
-const std::string abductorDigitiQuinti = "ABDUCTOR DIGITI QUINTI PEDIS";
-
-const InnervationTable& LowerLimbTable()
-{
-    static const InnervationTable table = [] {
-        InnervationTable read;
-        std::vector<Diagnostic> warnings;
-        auto error = ReadInnervationFile(read, testing::LumbosacralKbPath(), &warnings);
-        EXPECT_FALSE(error) << FormatError(*error);
-        EXPECT_TRUE(warnings.empty()) << FormatError(warnings.front());
-        return read;
-    }();
-    return table;
-}
+using namespace testing::leg;
+using testing::LeadingStructures;
+using testing::LowerLimbTable;
+using testing::Names;
 
 struct Pattern {
     std::string name;
@@ -71,19 +33,6 @@ struct Pattern {
 std::ostream& operator<<(std::ostream& out, const Pattern& pattern)
 {
     return out << pattern.name;
-}
-
-// The structures of the candidates that tie with the first.
-Names LeadingStructures(const Explanation& explanation)
-{
-    Names names;
-    for (const Candidate& candidate : explanation.candidates) {
-        if (candidate.tie != explanation.candidates.front().tie)
-            continue;
-        for (const LesionSite& site : candidate.sites)
-            names.push_back(explanation.structures.names[static_cast<std::size_t>(site.structure)]);
-    }
-    return names;
 }
 
 class LowerLimbPattern : public ::testing::TestWithParam<Pattern> { };

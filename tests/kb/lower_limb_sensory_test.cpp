@@ -6,8 +6,8 @@
 
 #include "diagnosis/explain.h"
 #include "diagnosis/explanation_words.h"
-#include "knowledge/innervation_reader.h"
-#include "standard_kb.h"
+#include "explanation_support.h"
+#include "lower_limb_muscles.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -15,50 +15,18 @@
 namespace tavrel {
 namespace {
 
-using Names = std::vector<std::string>;
+using namespace testing::leg;
+using testing::Described;
+using testing::LeadingStructures;
+using testing::LowerLimbTable;
+using testing::Names;
+using testing::Needle;
+using testing::StructuresOf;
 
 const std::string sural = "SURAL";
 const std::string superficialFibular = "SUPERFICIAL FIBULAR SENSORY";
 const std::string saphenous = "SAPHENOUS";
 const std::string lateralFemoralCutaneous = "LATERAL FEMORAL CUTANEOUS";
-
-const std::string l3Paraspinal = "L3 PARASPINAL";
-const std::string l4Paraspinal = "L4 PARASPINAL";
-const std::string l5Paraspinal = "L5 PARASPINAL";
-const std::string s1Paraspinal = "S1 PARASPINAL";
-const std::string iliopsoas = "ILIOPSOAS";
-const std::string adductorLongus = "ADDUCTOR LONGUS";
-const std::string vastusLateralis = "VASTUS LATERALIS";
-const std::string vastusMedialis = "VASTUS MEDIALIS";
-const std::string rectusFemoris = "RECTUS FEMORIS";
-const std::string tensorFasciaeLatae = "TENSOR FASCIAE LATAE";
-const std::string gluteusMedius = "GLUTEUS MEDIUS";
-const std::string gluteusMaximus = "GLUTEUS MAXIMUS";
-const std::string bicepsShortHead = "BICEPS FEMORIS SHORT HEAD";
-const std::string bicepsLongHead = "BICEPS FEMORIS LONG HEAD";
-const std::string tibialisAnterior = "TIBIALIS ANTERIOR";
-const std::string extensorHallucisLongus = "EXTENSOR HALLUCIS LONGUS";
-const std::string extensorDigitorumBrevis = "EXTENSOR DIGITORUM BREVIS";
-const std::string peroneusLongus = "PERONEUS LONGUS";
-const std::string tibialisPosterior = "TIBIALIS POSTERIOR";
-const std::string flexorDigitorumLongus = "FLEXOR DIGITORUM LONGUS";
-const std::string medialGastrocnemius = "MEDIAL GASTROCNEMIUS";
-const std::string soleus = "SOLEUS";
-const std::string abductorHallucis = "ABDUCTOR HALLUCIS";
-const std::string abductorDigitiQuinti = "ABDUCTOR DIGITI QUINTI PEDIS";
-
-const InnervationTable& LowerLimbTable()
-{
-    static const InnervationTable table = [] {
-        InnervationTable read;
-        std::vector<Diagnostic> warnings;
-        auto error = ReadInnervationFile(read, testing::LumbosacralKbPath(), &warnings);
-        EXPECT_FALSE(error) << FormatError(*error);
-        EXPECT_TRUE(warnings.empty()) << FormatError(warnings.front());
-        return read;
-    }();
-    return table;
-}
 
 struct SensoryPattern {
     std::string name;
@@ -77,14 +45,6 @@ std::ostream& operator<<(std::ostream& out, const SensoryPattern& pattern)
     return out << pattern.name;
 }
 
-std::vector<NeedleFinding> Needle(const Names& muscles)
-{
-    std::vector<NeedleFinding> findings;
-    for (const std::string& muscle : muscles)
-        findings.push_back({muscle, {}});
-    return findings;
-}
-
 // Weeks after the onset, as most studies are.
 StudyFindings StudyOf(const SensoryPattern& pattern)
 {
@@ -94,34 +54,6 @@ StudyFindings StudyOf(const SensoryPattern& pattern)
     for (const std::string& response : pattern.lowResponses)
         study.sensory.push_back({response, SensoryResult::reduced, 2.0});
     return study;
-}
-
-Names StructuresOf(const Explanation& explanation, const Candidate& candidate)
-{
-    Names names;
-    for (const LesionSite& site : candidate.sites)
-        names.push_back(explanation.structures.names[static_cast<std::size_t>(site.structure)]);
-    return names;
-}
-
-Names LeadingStructures(const Explanation& explanation)
-{
-    Names names;
-    for (const Candidate& candidate : explanation.candidates) {
-        if (candidate.tie == explanation.candidates.front().tie) {
-            for (const std::string& name : StructuresOf(explanation, candidate))
-                names.push_back(name);
-        }
-    }
-    return names;
-}
-
-std::string Described(const InnervationTable& table, const Explanation& explanation)
-{
-    std::string text;
-    for (const std::string& line : ExplanationLines(DescribeExplanation(table, explanation)))
-        text += line + "\n";
-    return text;
 }
 
 class LowerLimbSensory : public ::testing::TestWithParam<SensoryPattern> { };

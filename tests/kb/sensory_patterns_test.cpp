@@ -5,8 +5,7 @@
 
 #include "diagnosis/explain.h"
 #include "diagnosis/explanation_words.h"
-#include "knowledge/innervation_reader.h"
-#include "standard_kb.h"
+#include "explanation_support.h"
 #include "standard_muscles.h"
 
 #include <algorithm>
@@ -17,7 +16,12 @@ namespace {
 
 using namespace testing::muscles;
 
-using Names = std::vector<std::string>;
+using testing::Described;
+using testing::LeadingStructures;
+using testing::Names;
+using testing::Needle;
+using testing::StandardTable;
+using testing::StructuresOf;
 
 const std::string labc = "LATERAL ANTEBRACHIAL CUTANEOUS";
 const std::string mabc = "MEDIAL ANTEBRACHIAL CUTANEOUS";
@@ -27,27 +31,6 @@ const std::string medianDigit2 = "MEDIAN DIGIT 2";
 const std::string medianDigit3 = "MEDIAN DIGIT 3";
 const std::string ulnarDigit5 = "ULNAR DIGIT 5";
 const std::string dorsalUlnarCutaneous = "DORSAL ULNAR CUTANEOUS";
-
-const InnervationTable& StandardTable()
-{
-    static const InnervationTable table = [] {
-        InnervationTable read;
-        std::vector<Diagnostic> warnings;
-        auto error = ReadInnervationFile(read, testing::StandardKbPath(), &warnings);
-        EXPECT_FALSE(error) << FormatError(*error);
-        EXPECT_TRUE(warnings.empty()) << FormatError(warnings.front());
-        return read;
-    }();
-    return table;
-}
-
-std::vector<NeedleFinding> Needle(const Names& muscles)
-{
-    std::vector<NeedleFinding> findings;
-    for (const std::string& muscle : muscles)
-        findings.push_back({muscle, {}});
-    return findings;
-}
 
 struct SensoryPattern {
     std::string name;
@@ -76,34 +59,6 @@ StudyFindings StudyOf(const SensoryPattern& pattern)
     for (const std::string& response : pattern.lowResponses)
         study.sensory.push_back({response, SensoryResult::reduced, 4.0});
     return study;
-}
-
-Names StructuresOf(const Explanation& explanation, const Candidate& candidate)
-{
-    Names names;
-    for (const LesionSite& site : candidate.sites)
-        names.push_back(explanation.structures.names[static_cast<std::size_t>(site.structure)]);
-    return names;
-}
-
-Names LeadingStructures(const Explanation& explanation)
-{
-    Names names;
-    for (const Candidate& candidate : explanation.candidates) {
-        if (candidate.tie != explanation.candidates.front().tie)
-            continue;
-        for (const std::string& name : StructuresOf(explanation, candidate))
-            names.push_back(name);
-    }
-    return names;
-}
-
-std::string Described(const InnervationTable& table, const Explanation& explanation)
-{
-    std::string text;
-    for (const std::string& line : ExplanationLines(DescribeExplanation(table, explanation)))
-        text += line + "\n";
-    return text;
 }
 
 class SensoryExplained : public ::testing::TestWithParam<SensoryPattern> { };

@@ -628,7 +628,7 @@ std::vector<Candidate> ContiguousRuns(const StructureMap& map, const std::vector
     for (const auto& [column, structures] : columns) {
         auto implicated = [&](std::size_t structure) { return siteOf[structure] >= 0; };
         auto first = std::ranges::find_if(structures, implicated);
-        auto last = std::ranges::find_if(structures | std::views::reverse, implicated).base();
+        auto last = std::find_if(structures.rbegin(), structures.rend(), implicated).base();
         if (first == structures.end() || !std::all_of(first, last, implicated))
             continue;
         std::vector<std::int32_t> covered(examined.abnormal.size(), 0);

@@ -79,8 +79,13 @@ std::vector<std::vector<LesionSite>> SensoryOnlySites(
     }
     if (!sets.empty())
         return sets;
+    // A file with thousands of sites on the low responses' paths would make millions of pairs
+    // (gigabytes); the search keeps what it found within its work, as the needle's does.
+    std::size_t pairsLeft = maxSensoryPairsTried;
     for (std::size_t i = 0; i < sites.size(); ++i) {
         for (std::size_t j = i + 1; j < sites.size(); ++j) {
+            if (pairsLeft-- == 0 || sets.size() == maxSensoryPairs)
+                return sets;
             std::vector<std::int32_t> both;
             std::ranges::set_union(lowered[i], lowered[j], std::back_inserter(both));
             if (both.size() == allLow)

@@ -316,7 +316,15 @@ std::string ExaminationJson(const ExaminationFile& examination)
 std::optional<Diagnostic> WriteExaminationFile(
     const ExaminationFile& examination, const std::string& path)
 {
-    return WriteWholeFile(path, ExaminationJson(examination), "the examination file");
+    // A file the reader would refuse is not written: the findings stay unsaved, and the old
+    // file, if any, as it was.
+    const std::string text = ExaminationJson(examination);
+    if (text.size() > examinationFileLimit)
+        return Diagnostic{path, 0,
+            "the findings would make a file larger than "
+                + std::to_string(examinationFileLimit / 1024)
+                + " KiB, which could not be opened again; the file is not written"};
+    return WriteWholeFile(path, text, "the examination file");
 }
 #endif
 

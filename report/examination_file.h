@@ -55,7 +55,8 @@ inline constexpr std::size_t examinationFileLimit = 1024 * 1024;
 std::string ExaminationJson(const ExaminationFile& examination);
 
 /// Writes `ExaminationJson` to `path` whole or not at all (`WriteWholeFile`); the error when
-/// the file cannot be written.
+/// the file cannot be written, or when it would be larger than `examinationFileLimit`, so that
+/// no file is saved that could not be opened again.
 std::optional<Diagnostic> WriteExaminationFile(
     const ExaminationFile& examination, const std::string& path);
 

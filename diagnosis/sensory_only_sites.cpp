@@ -18,8 +18,8 @@ std::optional<LesionSite> PlaceSite(
     const std::int32_t stem = map.stemOf[static_cast<std::size_t>(structure)];
     if (stem < 0) {
         const bool onPath = std::ranges::any_of(study.responses.low, [&](std::int32_t response) {
-            const auto& plexus = study.paths[static_cast<std::size_t>(response)].plexus;
-            return std::ranges::find(plexus, structure) != plexus.end();
+            return std::ranges::binary_search(
+                study.paths[static_cast<std::size_t>(response)].plexus, structure);
         });
         return onPath ? std::optional(LesionSite{structure, std::nullopt}) : std::nullopt;
     }

@@ -9,6 +9,7 @@
 #include "knowledge/innervation_reader.h"
 
 #include <benchmark/benchmark.h>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -121,8 +122,60 @@ void ExplainGrowingTableEveryMuscle(benchmark::State& state)
     state.SetComplexityN(state.range(0));
 }
 
+// A hostile file for the sensory rule: `trunks` trunks of one muscle each, and as many sensory
+// responses, each running through every trunk (`split` false) or response RA through the first
+// half and RB through the rest (`split` true), explained with the needle study normal and every
+// response low. Looking each site up in each path once cost trunks³ steps, and every pair of
+// the split paths' sites was kept, a gigabyte at 2000 trunks.
+InnervationTable ManyTrunksOnSensoryPaths(int trunks, bool split)
+{
+    std::string muscles, trunkNames, rows, sensory;
+    for (int i = 0; i < trunks; ++i) {
+        const std::string n = std::to_string(i);
+        muscles += (i ? ", M" : "M") + n;
+        trunkNames += (i ? ", T" : "T") + n;
+        rows += "M" + n + ", L" + n + ", Radial, T" + n + ", C5\n";
+    }
+    for (int i = 0; i < trunks; ++i) {
+        const std::string n = std::to_string(i);
+        sensory += split ? std::string(i < trunks / 2 ? "RA, RA" : "RB, RB") + ", T" + n + ", C5\n"
+                         : "S" + n + ", S" + n + ", " + trunkNames + ", C5\n";
+    }
+    std::istringstream in("<HEADER>\nMany trunks\n<Muscle>" + muscles
+        + "</Muscle>\n<Peripheral  nerve>Radial</Peripheral  nerve>\n<Trunk>" + trunkNames
+        + "</Trunk>\n<Segments>C5</Segments>\n</HEADER>\n<CONTENTS>\nMuscle, Label, Supply\n" + rows
+        + "</CONTENTS>\n<SENSORY>\nResponse, Label, Where, Supply\n" + sensory + "</SENSORY>\n");
+    InnervationTable table;
+    if (auto error = tavrel::ReadInnervationFile(table, in, "many-trunks.txt"))
+        throw std::runtime_error(tavrel::FormatError(*error));
+    return table;
+}
+
+void ExplainHostileSensoryPaths(benchmark::State& state)
+{
+    const InnervationTable table
+        = ManyTrunksOnSensoryPaths(static_cast<int>(state.range(0)), state.range(1) != 0);
+    tavrel::StudyFindings study;
+    for (const tavrel::SensoryResponse& response : table.sensoryResponses)
+        study.sensory.push_back({response.name, tavrel::SensoryResult::absent, {}});
+    study.onsetDays = 30;
+    std::size_t candidates = 0;
+    for (auto _ : state) {
+        tavrel::Explanation explanation = tavrel::ExplainFindings(table, study);
+        candidates = explanation.candidates.size();
+        benchmark::DoNotOptimize(explanation);
+    }
+    state.counters["candidates"] = static_cast<double>(candidates);
+    state.counters["responses"] = static_cast<double>(table.sensoryResponses.size());
+}
+
 } // namespace
 
+BENCHMARK(ExplainHostileSensoryPaths)
+    ->ArgsProduct({{500, 2000}, {0, 1}})
+    ->ArgNames({"trunks", "split"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 BENCHMARK(ExplainStandard)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ExplainStandardRadial)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ExplainStandardStudy)->Unit(benchmark::kMicrosecond);

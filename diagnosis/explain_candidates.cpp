@@ -10,7 +10,6 @@
 #include <map>
 #include <numeric>
 #include <optional>
-#include <ranges>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -628,6 +627,8 @@ std::vector<Candidate> ContiguousRuns(const StructureMap& map, const std::vector
     for (const auto& [column, structures] : columns) {
         auto implicated = [&](std::size_t structure) { return siteOf[structure] >= 0; };
         auto first = std::ranges::find_if(structures, implicated);
+        // Reverse iterators rather than views::reverse, which clang 14 (the fuzz build) cannot
+        // compile with GCC 12's library.
         auto last = std::find_if(structures.rbegin(), structures.rend(), implicated).base();
         if (first == structures.end() || !std::all_of(first, last, implicated))
             continue;

@@ -18,8 +18,8 @@ std::optional<LesionSite> PlaceSite(
     const std::int32_t stem = map.stemOf[static_cast<std::size_t>(structure)];
     if (stem < 0) {
         const bool onPath = std::ranges::any_of(study.responses.low, [&](std::int32_t response) {
-            const auto& plexus = study.paths[static_cast<std::size_t>(response)].plexus;
-            return std::ranges::find(plexus, structure) != plexus.end();
+            return std::ranges::binary_search(
+                study.paths[static_cast<std::size_t>(response)].plexus, structure);
         });
         return onPath ? std::optional(LesionSite{structure, std::nullopt}) : std::nullopt;
     }
@@ -79,8 +79,13 @@ std::vector<std::vector<LesionSite>> SensoryOnlySites(
     }
     if (!sets.empty())
         return sets;
+    // A file with thousands of sites on the low responses' paths would make millions of pairs
+    // (gigabytes); the search keeps what it found within its work, as the needle's does.
+    std::size_t pairsLeft = maxSensoryPairsTried;
     for (std::size_t i = 0; i < sites.size(); ++i) {
         for (std::size_t j = i + 1; j < sites.size(); ++j) {
+            if (pairsLeft-- == 0 || sets.size() == maxSensoryPairs)
+                return sets;
             std::vector<std::int32_t> both;
             std::ranges::set_union(lowered[i], lowered[j], std::back_inserter(both));
             if (both.size() == allLow)

@@ -4,9 +4,15 @@
 #include "diagnosis/structure_map.h"
 #include "diagnosis/study_evidence.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace tavrel {
+
+/// The pairs of sites `SensoryOnlySites` tries, and keeps, at most: far beyond the pairs of any
+/// limb's sites, and bounded for a file built to have thousands of them.
+inline constexpr std::size_t maxSensoryPairsTried = 1'000'000;
+inline constexpr std::size_t maxSensoryPairs = 10'000;
 
 /// Where a lesion lies when the needle study is normal and only sensory responses are low (a
 /// mild carpal tunnel syndrome, a pure sensory mononeuropathy): on the low responses' common

@@ -79,6 +79,10 @@ ResponsePath MapPath(const StructureMap& map, const std::vector<std::int32_t>& i
             break;
         }
     }
+    // Sorted, so that a prediction looks a site up by halves: a file may give a path thousands
+    // of trunks, and each of thousands of sites is looked up in each low response's path.
+    std::ranges::sort(path.roots);
+    std::ranges::sort(path.plexus);
     if (response.nerve < 0 || static_cast<std::size_t>(response.nerve) >= map.vocabularySize)
         return path;
     const std::int32_t stem = map.stemOf[static_cast<std::size_t>(response.nerve)];
@@ -113,14 +117,14 @@ std::vector<ResponsePath> MapResponsePaths(const InnervationTable& table, const 
 
 bool IsRootOfPath(const ResponsePath& path, std::int32_t structure)
 {
-    return std::ranges::find(path.roots, structure) != path.roots.end();
+    return std::ranges::binary_search(path.roots, structure);
 }
 
 Outcome PredictResponse(const StructureMap& map, const ResponsePath& path, const LesionSite& site)
 {
     const std::int32_t stem = map.stemOf[static_cast<std::size_t>(site.structure)];
     if (stem < 0) {
-        const bool reached = std::ranges::find(path.plexus, site.structure) != path.plexus.end();
+        const bool reached = std::ranges::binary_search(path.plexus, site.structure);
         return reached ? Outcome::abnormal : Outcome::normal;
     }
     auto placement = std::ranges::find(path.placements, stem, &ResponsePlacement::stem);

@@ -22,8 +22,9 @@ struct ResponsePlacement {
 /// dorsal root ganglion, so a lesion of one leaves the response normal; a lesion of any other
 /// structure of the path lowers it.
 struct ResponsePath {
-    std::vector<std::int32_t> plexus; ///< cords and trunks (and any column between), by id
-    std::vector<std::int32_t> roots; ///< by id
+    // Both by id, ascending.
+    std::vector<std::int32_t> plexus; ///< cords and trunks (and any column between)
+    std::vector<std::int32_t> roots;
     std::vector<ResponsePlacement> placements; ///< its nerve's stem, then the stems above it
 };
 

@@ -312,11 +312,25 @@ std::string ExaminationJson(const ExaminationFile& examination)
     return document.dump(2) + "\n";
 }
 
+std::optional<std::string> WhyDocumentCannotBeSaved(std::string_view text)
+{
+    if (text.size() <= examinationFileLimit)
+        return std::nullopt;
+    return "the findings would make a file larger than "
+        + std::to_string(examinationFileLimit / 1024)
+        + " KiB, which could not be opened again; the file is not written";
+}
+
 #if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> WriteExaminationFile(
     const ExaminationFile& examination, const std::string& path)
 {
-    return WriteWholeFile(path, ExaminationJson(examination), "the examination file");
+    // A file the reader would refuse is not written: the findings stay unsaved, and the old
+    // file, if any, as it was.
+    const std::string text = ExaminationJson(examination);
+    if (auto why = WhyDocumentCannotBeSaved(text))
+        return Diagnostic{path, 0, *why};
+    return WriteWholeFile(path, text, "the examination file");
 }
 #endif
 

@@ -8,6 +8,7 @@
 #include <istream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavrel {
@@ -54,8 +55,13 @@ inline constexpr std::size_t examinationFileLimit = 1024 * 1024;
 /// byte that is not part of valid UTF-8 becomes U+FFFD, since a JSON text is UTF-8.
 std::string ExaminationJson(const ExaminationFile& examination);
 
+/// Why a document `ExaminationJson` gave is not saved: larger than `examinationFileLimit`, a
+/// file the reader would refuse. Nothing when it can be saved.
+std::optional<std::string> WhyDocumentCannotBeSaved(std::string_view text);
+
 /// Writes `ExaminationJson` to `path` whole or not at all (`WriteWholeFile`); the error when
-/// the file cannot be written.
+/// the file cannot be written, or when it would be larger than `examinationFileLimit`, so that
+/// no file is saved that could not be opened again.
 std::optional<Diagnostic> WriteExaminationFile(
     const ExaminationFile& examination, const std::string& path);
 

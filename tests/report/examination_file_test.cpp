@@ -72,6 +72,29 @@ TEST(ExaminationFile, RoundTripsThroughAFile)
     EXPECT_EQ(read, saved);
 }
 
+// Control characters are written six bytes each ("\u0001"): details of a few hundred
+// kilobytes, as the command line takes them, made a file the reader refuses.
+TEST(ExaminationFile, IsNotWrittenLargerThanItCouldBeReadBack)
+{
+    ExaminationFile saved = SavedFindings();
+    saved.details.comment = std::string(examinationFileLimit / 5, '\x01');
+    auto path = std::filesystem::path(testing::TempDir()) / "too_large.json";
+    std::filesystem::remove(path);
+
+    auto error = WriteExaminationFile(saved, path.string());
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->file, path.string());
+    EXPECT_NE(error->message.find("larger than 1024 KiB"), std::string::npos) << error->message;
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    saved.details.comment.resize(examinationFileLimit / 10);
+    ASSERT_FALSE(WriteExaminationFile(saved, path.string()));
+    ExaminationFile read;
+    auto readError = ReadExaminationFile(read, path.string());
+    ASSERT_FALSE(readError) << FormatError(*readError);
+    EXPECT_EQ(read, saved);
+}
+
 TEST(ExaminationFile, ReadsNamesInAnyCaseAndIgnoresMembersItDoesNotKnow)
 {
     ExaminationFile read;

@@ -137,6 +137,19 @@ TEST(PageSession, SavedFindingsOpenAgain)
     EXPECT_EQ(answer["state"]["abnormal"], Json::array({"BRACHIALIS", "TRICEPS"}));
 }
 
+// A control character is six bytes in JSON: a comment of 200,000 of them would make a file the
+// reader refuses, so none is given and the findings stay as they were.
+TEST(PageSession, RefusesToSaveFindingsTooLargeToOpenAgain)
+{
+    PageSession session = RadialSession();
+    const Json details{{"examination", {{"comment", std::string(200'000, '\x01')}}}};
+    ASSERT_FALSE(Answer(session.SetDetails(details.dump())).contains("error"));
+    const Json answer = Answer(session.SaveFindings("{}"));
+    EXPECT_FALSE(answer.contains("text"));
+    EXPECT_NE(answer.value("error", "").find("larger than 1024 KiB"), std::string::npos);
+    EXPECT_EQ(Answer(session.State("{}"))["abnormal"], Json::array({"BRACHIALIS", "TRICEPS"}));
+}
+
 // The standard arm file, with its sensory section, and FIRST DORSAL INTEROSSEOUS abnormal.
 PageSession StudySession()
 {

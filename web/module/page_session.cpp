@@ -11,6 +11,7 @@
 #include "render/picking.h"
 #include "render/svg_canvas.h"
 #include "report/base64.h"
+#include "report/examination_file.h"
 #include "report/examination_file_parts.h"
 #include "report/report_text.h"
 
@@ -511,7 +512,10 @@ std::string PageSession::OpenFindings(std::string_view request)
 
 std::string PageSession::SaveFindings(std::string_view) const
 {
-    return Dump(Json{{"text", model_.FindingsDocument()}});
+    const std::string text = model_.FindingsDocument();
+    if (auto why = WhyDocumentCannotBeSaved(text))
+        return Refusal(*why);
+    return Dump(Json{{"text", text}});
 }
 
 std::string PageSession::State(std::string_view) const

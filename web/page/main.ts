@@ -165,7 +165,12 @@ class Page {
   }
 
   private saveFindings(): void {
-    const { text } = this.engine.call<{ text: string }>("save_findings");
+    const answer = this.engine.call<Refusal & { text: string }>("save_findings");
+    if (answer.error) {
+      this.message(`The findings were not saved.\n\n${answer.error}`);
+      return;
+    }
+    const { text } = answer;
     const name = (this.state.fileName.replace(/\.[^.]*$/, "") || "examination") + "-findings.json";
     download(new Blob([text], { type: "application/json" }), name);
   }

@@ -242,5 +242,29 @@ INSTANTIATE_TEST_SUITE_P(PureSensory, LowerLimbSensoryOnlyLine,
             {superficialFibular}, {"COMMON FIBULAR"}, {}, "superficial fibular neuropathy or "}),
     [](const auto& testCase) { return testCase.param.name; });
 
+// Five days after the onset of an L5 radiculopathy the weak muscles show reduced recruitment
+// only, and normal sensory responses argue nothing yet: the root leads, read as acute.
+TEST(LowerLimbGradedStudy, AcuteL5RadiculopathyWithReducedRecruitmentOnly)
+{
+    const NeedleGrades reduced{0, std::nullopt, Recruitment::reduced};
+    StudyFindings study{Needle({medialGastrocnemius, vastusLateralis, bicepsShortHead}),
+        {{tibialisAnterior, reduced}, {extensorHallucisLongus, reduced},
+            {tibialisPosterior, reduced}, {gluteusMedius, reduced}},
+        {{superficialFibular, SensoryResult::normal, std::nullopt},
+            {sural, SensoryResult::normal, std::nullopt}},
+        5};
+    const InnervationTable& table = LowerLimbTable();
+    const Explanation explanation = ExplainFindings(table, study);
+    ASSERT_FALSE(explanation.candidates.empty());
+    const Candidate& first = explanation.candidates.front();
+    const std::string described = Described(table, explanation);
+    EXPECT_EQ(StructuresOf(explanation, first), Names{"L5"}) << described;
+    EXPECT_TRUE(first.weakUnexplained.empty()) << described;
+    EXPECT_TRUE(first.sensory.spares.empty()) << described;
+    EXPECT_TRUE(first.sensory.favourRoot.empty()) << described;
+    ASSERT_TRUE(first.acuity.has_value()) << described;
+    EXPECT_EQ(*first.acuity, (AcuityReading{Acuity::acute, true, false})) << described;
+}
+
 } // namespace
 } // namespace tavrel

@@ -582,5 +582,28 @@ TEST(StudyFindings, AResponseTheFileLacksIsReported)
         words.warnings.end());
 }
 
+// Months after a C7 radiculopathy the needle finds only large, long, polyphasic units without
+// fibrillations: the root still leads, and the candidate reads chronic, without ongoing
+// denervation.
+TEST(GradedStudy, ChronicC7RadiculopathyWithoutFibrillations)
+{
+    const NeedleGrades reinnervated{0, MotorUnitPotentials::chronicReinnervation, std::nullopt};
+    StudyFindings study{
+        Needle({deltoid, biceps, brachioradialis, fdi, apb, c6Paraspinal, c8Paraspinal}),
+        {{triceps, reinnervated}, {pronatorTeres, reinnervated}, {fcr, reinnervated},
+            {edc, reinnervated}},
+        {{medianDigit3, SensoryResult::normal, std::nullopt},
+            {superficialRadial, SensoryResult::normal, std::nullopt}},
+        std::nullopt};
+    const InnervationTable& table = StandardTable();
+    const Explanation explanation = ExplainFindings(table, study);
+    ASSERT_FALSE(explanation.candidates.empty());
+    const Candidate& first = explanation.candidates.front();
+    const std::string described = Described(table, explanation);
+    EXPECT_EQ(StructuresOf(explanation, first), Names{"C7"}) << described;
+    ASSERT_TRUE(first.acuity.has_value()) << described;
+    EXPECT_EQ(*first.acuity, (AcuityReading{Acuity::chronic, false, false})) << described;
+}
+
 } // namespace
 } // namespace tavrel

@@ -559,12 +559,15 @@ std::vector<std::vector<std::int32_t>> GroupIndistinguishable(const StructureMap
 // spared where its sensory fibres are not (a compression lowers sensory responses first), so
 // its normal muscles cost nothing; a trunk or cord must spare its normal muscles, as a partial
 // fit does.
+// `complete` is false when the search of pairs was cut short.
 std::vector<Candidate> SensoryOnlyCandidates(const StructureMap& map,
     const std::vector<StructureEvidence>& evidence, const ExaminedMuscles& examined,
-    const StudyEvidence& study)
+    const StudyEvidence& study, bool& complete)
 {
     std::vector<Candidate> candidates;
-    for (std::vector<LesionSite>& sites : SensoryOnlySites(map, study)) {
+    SensoryOnlySearch search = SensoryOnlySites(map, study);
+    complete = search.complete;
+    for (std::vector<LesionSite>& sites : search.sets) {
         Candidate candidate;
         candidate.explainsAll = true;
         candidate.commonness = std::numeric_limits<double>::infinity();
@@ -717,7 +720,8 @@ CandidateRanking RankCandidates(const StructureMap& map,
     if (examined.abnormal.empty()) {
         if (!study || study->responses.low.empty())
             return ranking;
-        ranking.candidates = SensoryOnlyCandidates(map, evidence, examined, *study);
+        ranking.candidates
+            = SensoryOnlyCandidates(map, evidence, examined, *study, ranking.searchComplete);
         Rank(map, ranking.candidates);
         ranking.cannotTellApart = GroupIndistinguishable(map, ranking.candidates, evidence, study);
         return ranking;

@@ -63,7 +63,8 @@ struct CandidateRanking {
     /// Abnormal muscles that no structure explains (only when no combination explains all).
     std::vector<std::int32_t> unexplainable;
     /// False when the search for combinations ran out of work (only on tables built so that
-    /// a great many sites each explain a different part of the findings); the best
+    /// a great many sites each explain a different part of the findings), or, with every muscle
+    /// normal, the search of pairs of sites on the low responses' paths did; the best
     /// combinations found by then are shown.
     bool searchComplete = true;
 };

@@ -58,8 +58,7 @@ std::vector<std::int32_t> LoweredBy(
 
 } // namespace
 
-std::vector<std::vector<LesionSite>> SensoryOnlySites(
-    const StructureMap& map, const StudyEvidence& study)
+SensoryOnlySearch SensoryOnlySites(const StructureMap& map, const StudyEvidence& study)
 {
     std::vector<LesionSite> sites;
     std::vector<std::vector<std::int32_t>> lowered;
@@ -72,27 +71,29 @@ std::vector<std::vector<LesionSite>> SensoryOnlySites(
         }
     }
     const std::size_t allLow = study.responses.low.size();
-    std::vector<std::vector<LesionSite>> sets;
+    SensoryOnlySearch search;
     for (std::size_t i = 0; i < sites.size(); ++i) {
         if (lowered[i].size() == allLow)
-            sets.push_back({sites[i]});
+            search.sets.push_back({sites[i]});
     }
-    if (!sets.empty())
-        return sets;
+    if (!search.sets.empty())
+        return search;
     // A file with thousands of sites on the low responses' paths would make millions of pairs
     // (gigabytes); the search keeps what it found within its work, as the needle's does.
     std::size_t pairsLeft = maxSensoryPairsTried;
     for (std::size_t i = 0; i < sites.size(); ++i) {
         for (std::size_t j = i + 1; j < sites.size(); ++j) {
-            if (pairsLeft-- == 0 || sets.size() == maxSensoryPairs)
-                return sets;
+            if (pairsLeft-- == 0 || search.sets.size() == maxSensoryPairs) {
+                search.complete = false;
+                return search;
+            }
             std::vector<std::int32_t> both;
             std::ranges::set_union(lowered[i], lowered[j], std::back_inserter(both));
             if (both.size() == allLow)
-                sets.push_back({sites[i], sites[j]});
+                search.sets.push_back({sites[i], sites[j]});
         }
     }
-    return sets;
+    return search;
 }
 
 } // namespace tavrel

@@ -1,6 +1,7 @@
 // The sites of a normal needle study with low sensory responses, on a file built to have
 // thousands of them.
 
+#include "diagnosis/explain.h"
 #include "diagnosis/sensory_only_sites.h"
 #include "knowledge/innervation_reader.h"
 
@@ -42,9 +43,10 @@ TEST(SensoryOnlySites, PairsOfThousandsOfSitesStayWithinTheSearchBound)
     ASSERT_EQ(study.responses.low.size(), 2U);
 
     // 1000 × 1000 pairs lower both; every one kept took gigabytes.
-    const auto sets = SensoryOnlySites(map, study);
-    EXPECT_EQ(sets.size(), maxSensoryPairs);
-    for (const auto& set : sets)
+    const SensoryOnlySearch search = SensoryOnlySites(map, study);
+    EXPECT_EQ(search.sets.size(), maxSensoryPairs);
+    EXPECT_FALSE(search.complete);
+    for (const auto& set : search.sets)
         ASSERT_EQ(set.size(), 2U);
 }
 
@@ -58,7 +60,27 @@ TEST(SensoryOnlySites, PairsOfAFewSitesAreAllKept)
         ReadExaminedResponses(
             table, {{"RA", SensoryResult::absent, {}}, {"RB", SensoryResult::reduced, {}}}, 30),
         30};
-    EXPECT_EQ(SensoryOnlySites(map, study).size(), 9U); // 3 × 3
+    const SensoryOnlySearch search = SensoryOnlySites(map, study);
+    EXPECT_EQ(search.sets.size(), 9U); // 3 × 3
+    EXPECT_TRUE(search.complete);
+}
+
+// The explanation says the search was cut, in the words it uses for the needle search's cut.
+TEST(SensoryOnlySites, ACutSearchOfPairsMakesTheExplanationIncomplete)
+{
+    InnervationTable table;
+    std::istringstream in(TwoPathsThroughManyTrunks(300)); // 150 × 150 pairs, over the bound
+    ASSERT_EQ(ReadInnervationFile(table, in, "trunks.txt"), std::nullopt);
+    StudyFindings findings;
+    findings.sensory = {{"RA", SensoryResult::absent, {}}, {"RB", SensoryResult::reduced, {}}};
+    const Explanation explanation = ExplainFindings(table, findings);
+    EXPECT_FALSE(explanation.searchComplete);
+    EXPECT_FALSE(explanation.candidates.empty());
+
+    std::istringstream few(TwoPathsThroughManyTrunks(6));
+    InnervationTable small;
+    ASSERT_EQ(ReadInnervationFile(small, few, "trunks.txt"), std::nullopt);
+    EXPECT_TRUE(ExplainFindings(small, findings).searchComplete);
 }
 
 } // namespace

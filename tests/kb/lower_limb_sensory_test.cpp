@@ -136,6 +136,17 @@ INSTANTIATE_TEST_SUITE_P(Thigh, LowerLimbSensory,
         SensoryPattern{"QuadricepsWithNormalSaphenousPointToTheRoots", {},
             {vastusLateralis, vastusMedialis, rectusFemoris}, {saphenous}, {}, {"L4"},
             {"FEMORAL", "LUMBAR PLEXUS"}},
+        // The iliopsoas branches leave the femoral nerve above the inguinal ligament.
+        SensoryPattern{"FemoralAtTheInguinalLigamentSparingIliopsoas",
+            {iliopsoas, adductorLongus, tibialisAnterior, l3Paraspinal, l4Paraspinal},
+            {vastusLateralis, vastusMedialis, rectusFemoris}, {}, {saphenous}, {"FEMORAL"},
+            {"L3", "L4", "LUMBAR PLEXUS"}, "femoral neuropathy at the inguinal ligament"},
+        // Tibialis anterior and adductor longus abnormal with the quadriceps: outside the
+        // femoral nerve, and a normal saphenous response, so the L4 root.
+        SensoryPattern{"L4RootWithTibialisAnteriorAndNormalSaphenous",
+            {extensorHallucisLongus, medialGastrocnemius, gluteusMedius},
+            {tibialisAnterior, vastusLateralis, vastusMedialis, adductorLongus}, {saphenous}, {},
+            {"L4"}, {"FEMORAL", "OBTURATOR", "LUMBAR PLEXUS"}, "L4 radiculopathy"},
         SensoryPattern{"LumbarPlexusWithLowSaphenousAndLateralFemoralCutaneous",
             {l3Paraspinal, l4Paraspinal, tibialisAnterior, gluteusMedius},
             {iliopsoas, vastusLateralis, rectusFemoris, adductorLongus}, {},
@@ -147,6 +158,13 @@ INSTANTIATE_TEST_SUITE_P(CalfAndFoot, LowerLimbSensory,
     ::testing::Values(SensoryPattern{"S1RootWithNormalSural", {tibialisAnterior, tibialisPosterior},
                           {medialGastrocnemius, soleus, bicepsLongHead, gluteusMaximus}, {sural},
                           {}, {"S1"}, {"SACRAL PLEXUS"}},
+        SensoryPattern{"S1RootWithGluteusMaximusAndNormalSural",
+            {tibialisAnterior, gluteusMedius, vastusLateralis},
+            {medialGastrocnemius, gluteusMaximus, soleus}, {sural}, {}, {"S1"},
+            {"SACRAL PLEXUS", "TIBIAL", "INFERIOR GLUTEAL"}, "S1 radiculopathy"},
+        SensoryPattern{"SacralPlexusWithShortHeadAndGluteusMedius", {l5Paraspinal, s1Paraspinal},
+            {gluteusMedius, tibialisAnterior, medialGastrocnemius, bicepsShortHead}, {},
+            {sural, superficialFibular}, {"SACRAL PLEXUS"}, {"L5", "S1"}, "sacral plexopathy"},
         SensoryPattern{"SacralPlexusWithLowSuralAndSuperficialFibular",
             {l5Paraspinal, s1Paraspinal, vastusLateralis},
             {gluteusMaximus, gluteusMedius, medialGastrocnemius, tibialisAnterior, bicepsLongHead},
@@ -223,6 +241,30 @@ INSTANTIATE_TEST_SUITE_P(PureSensory, LowerLimbSensoryOnlyLine,
             {tibialisAnterior, peroneusLongus, extensorDigitorumBrevis}, {}, {sural},
             {superficialFibular}, {"COMMON FIBULAR"}, {}, "superficial fibular neuropathy or "}),
     [](const auto& testCase) { return testCase.param.name; });
+
+// Five days after the onset of an L5 radiculopathy the weak muscles show reduced recruitment
+// only, and normal sensory responses argue nothing yet: the root leads, read as acute.
+TEST(LowerLimbGradedStudy, AcuteL5RadiculopathyWithReducedRecruitmentOnly)
+{
+    const NeedleGrades reduced{0, std::nullopt, Recruitment::reduced};
+    StudyFindings study{Needle({medialGastrocnemius, vastusLateralis, bicepsShortHead}),
+        {{tibialisAnterior, reduced}, {extensorHallucisLongus, reduced},
+            {tibialisPosterior, reduced}, {gluteusMedius, reduced}},
+        {{superficialFibular, SensoryResult::normal, std::nullopt},
+            {sural, SensoryResult::normal, std::nullopt}},
+        5};
+    const InnervationTable& table = LowerLimbTable();
+    const Explanation explanation = ExplainFindings(table, study);
+    ASSERT_FALSE(explanation.candidates.empty());
+    const Candidate& first = explanation.candidates.front();
+    const std::string described = Described(table, explanation);
+    EXPECT_EQ(StructuresOf(explanation, first), Names{"L5"}) << described;
+    EXPECT_TRUE(first.weakUnexplained.empty()) << described;
+    EXPECT_TRUE(first.sensory.spares.empty()) << described;
+    EXPECT_TRUE(first.sensory.favourRoot.empty()) << described;
+    ASSERT_TRUE(first.acuity.has_value()) << described;
+    EXPECT_EQ(*first.acuity, (AcuityReading{Acuity::acute, true, false})) << described;
+}
 
 } // namespace
 } // namespace tavrel

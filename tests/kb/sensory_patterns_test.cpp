@@ -145,6 +145,13 @@ INSTANTIATE_TEST_SUITE_P(UpperPlexus, SensoryExplained,
             {biceps, pronatorTeres, fcr, pectoralisClavicular}, {superficialRadial, ulnarDigit5},
             {labc, medianDigit1, medianDigit2, medianDigit3}, std::nullopt, {"LATERAL"}, {},
             {"C6", "C7", "UPPER"}, "lateral cord plexopathy"},
+        SensoryPattern{"LateralCordWithLowLateralAntebrachialAndMedianDigit1",
+            {deltoid, triceps, apb, fdi, c6Paraspinal, edc}, {biceps, pronatorTeres, fcr},
+            {superficialRadial}, {labc, medianDigit1}, 30, {"LATERAL"}, {},
+            {"MUSCULOCUTANEOUS", "C6", "C7", "UPPER"}, "lateral cord plexopathy"},
+        SensoryPattern{"MedialCordWithExtensorIndicisNormal", {eip, triceps, c8Paraspinal},
+            {fdi, adm, apb, fcu}, {}, {mabc, ulnarDigit5}, 30, {"MEDIAL"}, {}, {"C8"},
+            "medial cord plexopathy"},
         SensoryPattern{"PosteriorCordWithLowSuperficialRadial",
             {biceps, pronatorTeres, fdi, c5Paraspinal, c6Paraspinal, c7Paraspinal, rhomboids},
             {deltoid, latissimus, triceps, brachioradialis, edc}, {labc, medianDigit2},
@@ -170,6 +177,12 @@ INSTANTIATE_TEST_SUITE_P(Nerves, SensoryExplained,
             "ulnar neuropathy at or above the elbow"},
         // The superficial radial leaves at the elbow: low in a spiral groove lesion, normal in
         // a posterior interosseous neuropathy.
+        // A normal flexor carpi ulnaris is common in ulnar neuropathy at the elbow (its
+        // fascicles are spared): the low dorsal ulnar cutaneous response still places it there.
+        SensoryPattern{"UlnarAtTheElbowSparingFlexorCarpiUlnaris", {fcu, apb, eip, c8Paraspinal},
+            {fdi, adm, fdpRingLittle}, {mabc, medianDigit2}, {ulnarDigit5, dorsalUlnarCutaneous},
+            21, {"ULNAR"}, {}, {"C8", "LOWER", "MEDIAL"},
+            "ulnar neuropathy at the elbow sparing flexor carpi ulnaris"},
         SensoryPattern{"RadialAboveTheElbowByLowSuperficialRadial", {triceps, anconeus, deltoid},
             {edc, eip, epl}, {}, {superficialRadial}, std::nullopt, {"RADIAL"}, {},
             {"POSTERIOR INTEROSSEOUS NERVE"}},
@@ -182,6 +195,17 @@ INSTANTIATE_TEST_SUITE_P(Nerves, SensoryExplained,
         SensoryPattern{"PosteriorInterosseousWithNormalSuperficialRadial",
             {brachioradialis, ecrLongus, triceps, supinator}, {edc, eip, epl}, {superficialRadial},
             {}, std::nullopt, {"POSTERIOR INTEROSSEOUS NERVE"}},
+        // Severe: only the thenar muscle sampled abnormal, the median digits low or absent.
+        SensoryPattern{"SevereCarpalTunnelOnlyAbductorPollicisBrevis",
+            {fpl, pronatorTeres, fcr, fdi, adm, c6Paraspinal, c7Paraspinal}, {apb},
+            {ulnarDigit5, superficialRadial}, {medianDigit1, medianDigit2, medianDigit3}, 180,
+            {"MEDIAN"}, {}, {"C8", "T1", "LOWER", "MEDIAL"},
+            "median neuropathy at the wrist (carpal tunnel)"},
+        SensoryPattern{"RadialAtTheSpiralGrooveThreeWeeks",
+            {triceps, anconeus, deltoid, biceps, c7Paraspinal},
+            {brachioradialis, ecrLongus, edc, eip, supinator}, {}, {superficialRadial}, 21,
+            {"RADIAL"}, {}, {"POSTERIOR INTEROSSEOUS NERVE", "C7", "POSTERIOR"},
+            "radial neuropathy at the spiral groove"},
         SensoryPattern{"CarpalTunnelWithLowMedianDigits", {fpl, pronatorTeres, fdi},
             {apb, opponens}, {ulnarDigit5}, {medianDigit1, medianDigit2, medianDigit3},
             std::nullopt, {"MEDIAN"}, {}, {"T1", "C8"},
@@ -556,6 +580,29 @@ TEST(StudyFindings, AResponseTheFileLacksIsReported)
     EXPECT_NE(std::ranges::find(
                   words.warnings, "The knowledge base has no sensory response named \"SURAL\""),
         words.warnings.end());
+}
+
+// Months after a C7 radiculopathy the needle finds only large, long, polyphasic units without
+// fibrillations: the root still leads, and the candidate reads chronic, without ongoing
+// denervation.
+TEST(GradedStudy, ChronicC7RadiculopathyWithoutFibrillations)
+{
+    const NeedleGrades reinnervated{0, MotorUnitPotentials::chronicReinnervation, std::nullopt};
+    StudyFindings study{
+        Needle({deltoid, biceps, brachioradialis, fdi, apb, c6Paraspinal, c8Paraspinal}),
+        {{triceps, reinnervated}, {pronatorTeres, reinnervated}, {fcr, reinnervated},
+            {edc, reinnervated}},
+        {{medianDigit3, SensoryResult::normal, std::nullopt},
+            {superficialRadial, SensoryResult::normal, std::nullopt}},
+        std::nullopt};
+    const InnervationTable& table = StandardTable();
+    const Explanation explanation = ExplainFindings(table, study);
+    ASSERT_FALSE(explanation.candidates.empty());
+    const Candidate& first = explanation.candidates.front();
+    const std::string described = Described(table, explanation);
+    EXPECT_EQ(StructuresOf(explanation, first), Names{"C7"}) << described;
+    ASSERT_TRUE(first.acuity.has_value()) << described;
+    EXPECT_EQ(*first.acuity, (AcuityReading{Acuity::chronic, false, false})) << described;
 }
 
 } // namespace

@@ -4,8 +4,13 @@
 #include "diagram/build_diagram.h"
 #include "diagram/knowledge_base_loader.h"
 #include "examination/findings_file.h"
+#include "knowledge/text.h"
 #include "report/examination_check.h"
 #include "report/examination_file.h"
+
+#if !defined(TAVREL_WITHOUT_FILES)
+#include <fstream>
+#endif
 
 namespace tavrel {
 
@@ -24,18 +29,10 @@ bool SameStudy(const Findings& a, const Findings& b)
 #if !defined(TAVREL_WITHOUT_FILES) // the browser's build has texts in memory, no files
 std::optional<Diagnostic> ExaminationModel::Load(const std::string& path, const FrameRect& frame)
 {
-    LoadedKnowledgeBase loaded;
-    loaded.diagram.frameRect = frame;
-    loaded.diagram.style = knowledgeBase_.diagram.style;
-    KnowledgeBaseSource source;
-    if (auto error
-        = LoadKnowledgeBase(path, loaded.table, loaded.diagram, &loaded.warnings, &source))
-        return error;
-    // Taken in the pass that read the table: the file is read once.
-    loaded.identity = IdentityOf(path, std::move(source));
-    loaded.path = path;
-    TakeKnowledgeBase(std::move(loaded));
-    return std::nullopt;
+    std::ifstream in;
+    if (auto refusal = OpenForReading(path, in))
+        return refusal;
+    return Load(in, path, frame);
 }
 #endif
 
@@ -49,6 +46,7 @@ std::optional<Diagnostic> ExaminationModel::Load(
     if (auto error
         = LoadKnowledgeBase(in, fileName, loaded.table, loaded.diagram, &loaded.warnings, &source))
         return error;
+    // Taken in the pass that read the table: the file is read once.
     loaded.identity = IdentityOf(fileName, std::move(source));
     loaded.path = fileName;
     TakeKnowledgeBase(std::move(loaded));

@@ -1,19 +1,12 @@
 #include "report/limb.h"
 
-#include <algorithm>
-#include <cctype>
+#include "knowledge/text.h"
 
 namespace tavrel {
 
 namespace {
 
 constexpr Limb limbs[] = {Limb::upper, Limb::lower};
-
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(
-        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
-}
 
 } // namespace
 
@@ -51,7 +44,7 @@ std::string_view LimbText(Limb limb)
 std::optional<Limb> LimbNamed(std::string_view name)
 {
     for (const Limb limb : limbs) {
-        if (SameIgnoringCase(name, LimbText(limb)))
+        if (AsciiUpper(name) == AsciiUpper(LimbText(limb)))
             return limb;
     }
     return std::nullopt;

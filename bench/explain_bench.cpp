@@ -62,6 +62,18 @@ void Explain(benchmark::State& state, const InnervationTable& table, const Findi
     state.counters["candidates"] = static_cast<double>(candidates);
 }
 
+void ExplainStudy(
+    benchmark::State& state, const InnervationTable& table, const tavrel::StudyFindings& study)
+{
+    std::size_t candidates = 0;
+    for (auto _ : state) {
+        tavrel::Explanation explanation = tavrel::ExplainFindings(table, study);
+        candidates = explanation.candidates.size();
+        benchmark::DoNotOptimize(explanation);
+    }
+    state.counters["candidates"] = static_cast<double>(candidates);
+}
+
 // 10, 20 and all 40 muscles of the shipped file listed.
 void ExplainStandard(benchmark::State& state)
 {
@@ -95,13 +107,7 @@ void ExplainStandardStudy(benchmark::State& state)
             i % 2 == 0 ? tavrel::SensoryResult::absent : tavrel::SensoryResult::normal, {}});
     }
     study.onsetDays = 40;
-    std::size_t candidates = 0;
-    for (auto _ : state) {
-        tavrel::Explanation explanation = tavrel::ExplainFindings(table, study);
-        candidates = explanation.candidates.size();
-        benchmark::DoNotOptimize(explanation);
-    }
-    state.counters["candidates"] = static_cast<double>(candidates);
+    ExplainStudy(state, table, study);
 }
 
 // A realistic examination, 30 muscles, on tables of growing size.
@@ -159,13 +165,7 @@ void ExplainHostileSensoryPaths(benchmark::State& state)
     for (const tavrel::SensoryResponse& response : table.sensoryResponses)
         study.sensory.push_back({response.name, tavrel::SensoryResult::absent, {}});
     study.onsetDays = 30;
-    std::size_t candidates = 0;
-    for (auto _ : state) {
-        tavrel::Explanation explanation = tavrel::ExplainFindings(table, study);
-        candidates = explanation.candidates.size();
-        benchmark::DoNotOptimize(explanation);
-    }
-    state.counters["candidates"] = static_cast<double>(candidates);
+    ExplainStudy(state, table, study);
     state.counters["responses"] = static_cast<double>(table.sensoryResponses.size());
 }
 

@@ -35,11 +35,6 @@ const char* LimbItemName(Limb limb)
     return "";
 }
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 } // namespace
 
 void MainDialog::CreateLimbMenu()
@@ -84,7 +79,8 @@ void MainDialog::LoadShippedKnowledgeBase(Limb limb)
     if (file.isEmpty()) {
         ReportError(QString("The knowledge base of the %1 limb, %2, is not installed with this "
                             "program; nothing has changed.")
-                        .arg(Text(LimbText(limb)), Text(ShippedKnowledgeBaseFile(limb))));
+                        .arg(QUtf8StringView(LimbText(limb)).toString(),
+                            QUtf8StringView(ShippedKnowledgeBaseFile(limb)).toString()));
     } else {
         LoadKnowledgeBaseFile(file);
     }

@@ -149,16 +149,11 @@ void MainDialog::OnSaveFindings()
 
 namespace {
 
-QString Text(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The shipped knowledge base of `limb`: beside the loaded one, since the shipped files lie
 // together, or where the program finds its shipped files; empty when neither holds it.
 QString ShippedFileBeside(const std::string& loadedPath, Limb limb)
 {
-    const QString name = Text(ShippedKnowledgeBaseFile(limb));
+    const QString name = QUtf8StringView(ShippedKnowledgeBaseFile(limb)).toString();
     const QFileInfo beside(QFileInfo(QFile::decodeName(loadedPath.c_str())).dir().filePath(name));
     if (beside.isFile())
         return beside.filePath();
@@ -175,12 +170,12 @@ bool MainDialog::OfferTheLimbsKnowledgeBase(Limb limb)
     const QString shipped = ShippedFileBeside(model_.KnowledgeBasePath(), limb);
     if (shipped.isEmpty())
         return true;
-    const QString name = Text(ShippedKnowledgeBaseFile(limb));
+    const QString name = QUtf8StringView(ShippedKnowledgeBaseFile(limb)).toString();
     const QString loaded = QString::fromStdString(model_.Identity().fileName);
     QMessageBox ask(QMessageBox::Question, windowTitle(),
         QString("These findings were saved with %1, the knowledge base of the %2 limb; %3 is "
                 "loaded. Load %1 first?")
-            .arg(name, Text(LimbText(limb)), loaded),
+            .arg(name, QUtf8StringView(LimbText(limb)).toString(), loaded),
         QMessageBox::Cancel, this);
     ask.setObjectName("loadLimbBox");
     QPushButton* load = ask.addButton("Load " + name, QMessageBox::AcceptRole);

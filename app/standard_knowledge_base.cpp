@@ -9,9 +9,8 @@ namespace {
 
 QString ExistingFile(const QString& dir, Limb limb)
 {
-    const std::string_view name = ShippedKnowledgeBaseFile(limb);
     const QFileInfo file(
-        QDir(dir).filePath(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))));
+        QDir(dir).filePath(QUtf8StringView(ShippedKnowledgeBaseFile(limb)).toString()));
     return file.isFile() ? file.canonicalFilePath() : QString();
 }
 

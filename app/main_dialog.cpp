@@ -447,7 +447,8 @@ void MainDialog::OnDetailsEdited()
 void MainDialog::ShowStudy()
 {
     ShowGrades();
-    studyPanel_->ShowSensory(model_.Table().sensoryResponses, model_.CurrentFindings().sensory);
+    studyPanel_->ShowSensory(
+        SensoryTable(model_.Table().sensoryResponses, model_.CurrentFindings().sensory));
     studyPanel_->ShowDetails(model_.CurrentFindings().details);
 }
 

@@ -67,7 +67,7 @@ StudyPanel::StudyPanel(QWidget* parent)
     layout->addWidget(CreateDetailsGroup());
     layout->addStretch(1);
     ShowGrades({}, {});
-    ShowSensory({}, {});
+    ShowSensory({});
 }
 
 QGroupBox* StudyPanel::CreateGradesGroup()
@@ -230,40 +230,29 @@ void StudyPanel::ShowRecord(const SensoryRow& row, const SensoryFinding* recorde
     row.amplitude->setEnabled(recorded && recorded->result != SensoryResult::notDone);
 }
 
-void StudyPanel::ShowSensory(
-    const std::vector<SensoryResponse>& responses, const std::vector<SensoryFinding>& recorded)
+void StudyPanel::ShowSensory(const std::vector<SensoryTableRow>& table)
 {
     QStringList names;
-    QStringList labels;
-    for (const SensoryResponse& response : responses) {
-        names << QString::fromStdString(response.name);
-        labels << QString::fromStdString(response.label.empty() ? response.name : response.label);
-    }
-    for (const SensoryFinding& finding : recorded) {
-        const QString name = QString::fromStdString(finding.response);
-        if (!names.contains(name)) {
-            names << name;
-            labels << name;
-        }
-    }
-    auto recordOf = [&recorded](const QString& response) -> const SensoryFinding* {
-        const auto found = std::ranges::find_if(recorded, [&](const SensoryFinding& finding) {
-            return finding.response == response.toStdString();
-        });
-        return found == recorded.end() ? nullptr : &*found;
+    for (const SensoryTableRow& row : table)
+        names << QString::fromStdString(row.response);
+    auto recordOf = [&table](qsizetype i) -> const SensoryFinding* {
+        const std::optional<SensoryFinding>& recorded = table[static_cast<std::size_t>(i)].recorded;
+        return recorded ? &*recorded : nullptr;
     };
     // The same rows are shown again in place, so that the keyboard stays where it was.
     QStringList shown;
     for (const SensoryRow& row : sensoryRows_)
         shown << row.response;
     if (shown == names) {
-        for (const SensoryRow& row : sensoryRows_)
-            ShowRecord(row, recordOf(row.response));
+        for (qsizetype i = 0; i < names.size(); ++i)
+            ShowRecord(sensoryRows_[static_cast<std::size_t>(i)], recordOf(i));
         return;
     }
     RemoveSensoryRows();
-    for (qsizetype i = 0; i < names.size(); ++i)
-        AddSensoryRow(names[i], labels[i], recordOf(names[i]));
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        AddSensoryRow(names[i], QString::fromStdString(table[static_cast<std::size_t>(i)].label),
+            recordOf(i));
+    }
     noSensory_->setVisible(sensoryRows_.empty());
     // Rows made after the rest of the panel still come between the grades and the details.
     QWidget* previous = recruitment_;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "knowledge/sensory_response.h"
+#include "examination/findings.h"
 #include "knowledge/study_findings.h"
 #include "report/examination_details.h"
 
@@ -30,11 +30,9 @@ public:
 
     /// The grades of `muscle` ("BICEPS (abnormal)"); an empty name disables the editor.
     void ShowGrades(const QString& muscle, const NeedleGrades& grades);
-    /// One row for each of the knowledge base's responses (shown by its label, named in full
-    /// on hover and to screen readers) and then for each recorded response it lacks, each with
-    /// what is recorded of it.
-    void ShowSensory(
-        const std::vector<SensoryResponse>& responses, const std::vector<SensoryFinding>& recorded);
+    /// One row for each row of `SensoryTable` (shown by its label, named in full on hover and
+    /// to screen readers), with what is recorded of it.
+    void ShowSensory(const std::vector<SensoryTableRow>& table);
     void ShowDetails(const ExaminationDetails& details);
 
     /// Take the keyboard to the grades editor, the first sensory response, or the details.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -93,6 +94,29 @@ std::optional<std::size_t> SensoryEntryOf(
             return i;
     }
     return std::nullopt;
+}
+
+std::vector<SensoryTableRow> SensoryTable(
+    const std::vector<SensoryResponse>& responses, const std::vector<SensoryFinding>& recorded)
+{
+    // Keyed by name, so that a study with thousands of responses is listed in one pass.
+    std::unordered_map<std::string_view, const SensoryFinding*> recordOf;
+    for (const SensoryFinding& finding : recorded)
+        recordOf.try_emplace(finding.response, &finding);
+    std::vector<SensoryTableRow> rows;
+    std::unordered_set<std::string_view> listed;
+    auto add = [&](const std::string& response, const std::string& label) {
+        if (!listed.insert(response).second)
+            return;
+        const auto found = recordOf.find(response);
+        rows.push_back({response, label.empty() ? response : label,
+            found == recordOf.end() ? std::nullopt : std::optional(*found->second)});
+    };
+    for (const SensoryResponse& response : responses)
+        add(response.name, response.label);
+    for (const SensoryFinding& finding : recorded)
+        add(finding.response, finding.response);
+    return rows;
 }
 
 bool IsRecordable(const SensoryFinding& finding)

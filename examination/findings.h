@@ -1,5 +1,6 @@
 #pragma once
 
+#include "knowledge/sensory_response.h"
 #include "knowledge/study_findings.h"
 #include "report/examination_details.h"
 
@@ -53,6 +54,21 @@ std::optional<std::size_t> EntryOf(
 /// The position of `response`'s entry in `sensory`; nothing when it is not recorded.
 std::optional<std::size_t> SensoryEntryOf(
     const std::vector<SensoryFinding>& sensory, const std::string& response);
+
+/// One row of a study's sensory table: a response, the label it is shown by, and what was
+/// recorded of it.
+struct SensoryTableRow {
+    std::string response;
+    std::string label;
+    std::optional<SensoryFinding> recorded;
+    friend bool operator==(const SensoryTableRow&, const SensoryTableRow&) = default;
+};
+
+/// The sensory table as every face shows it: the knowledge base's responses in its order (by
+/// their labels, or their names where they have none), then each recorded response it lacks,
+/// by its name, in the order recorded.
+std::vector<SensoryTableRow> SensoryTable(
+    const std::vector<SensoryResponse>& responses, const std::vector<SensoryFinding>& recorded);
 
 /// True for a sensory finding that can be recorded: a response named, and an amplitude, when
 /// there is one, that is a finite number of microvolts not below zero and belongs to a

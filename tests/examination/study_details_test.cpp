@@ -256,6 +256,25 @@ TEST(StudyOperations, EveryChangeIsReportedAsAFindingsChange)
     EXPECT_EQ(changes, std::vector<ExaminationChange>(4, ExaminationChange::findings));
 }
 
+// The knowledge base's responses come first, in its order and by their labels; a recorded
+// response it lacks follows under its name, once, with the first thing recorded of it.
+TEST(SensoryTable, ListsTheFilesResponsesThenTheRecordedOnesItLacks)
+{
+    SensoryResponse radial;
+    radial.name = "SUPERFICIAL RADIAL";
+    radial.label = "SR";
+    SensoryResponse unlabelled;
+    unlabelled.name = "SURAL";
+    const SensoryFinding low{"SUPERFICIAL RADIAL", SensoryResult::reduced, 4.5};
+    const SensoryFinding other{"ULNAR DIGIT 5", SensoryResult::normal, std::nullopt};
+    const SensoryFinding again{"ULNAR DIGIT 5", SensoryResult::absent, std::nullopt};
+
+    const std::vector<SensoryTableRow> expected{{"SUPERFICIAL RADIAL", "SR", low},
+        {"SURAL", "SURAL", std::nullopt}, {"ULNAR DIGIT 5", "ULNAR DIGIT 5", other}};
+    EXPECT_EQ(SensoryTable({radial, unlabelled}, {other, low, again}), expected);
+    EXPECT_TRUE(SensoryTable({}, {}).empty());
+}
+
 TEST(StudyOperations, SavedStudyOpensAsItWasAndNamesResponsesTheTableLacks)
 {
     ExaminationModel saved;

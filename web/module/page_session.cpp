@@ -193,25 +193,21 @@ Json GradesOf(const std::vector<NeedleFinding>& list)
     return grades;
 }
 
-// One row per sensory response of the knowledge base, shown by its label, then one per recorded
-// response it lacks, each with what is recorded of it, as the window's study panel lists them.
+// The sensory table's rows (`SensoryTable`), each with what is recorded of it as the
+// examination file writes it.
 Json SensoryRowsOf(const ExaminationModel& model)
 {
-    const std::vector<SensoryFinding>& recorded = model.CurrentFindings().sensory;
     Json rows = Json::array();
-    const auto addRow = [&](const std::string& response, const std::string& label) {
-        Json row{{"response", response}, {"label", label.empty() ? response : label}};
-        if (const auto entry = SensoryEntryOf(recorded, response)) {
-            const Json written = examination_json::SensoryJson({recorded[*entry]}).front();
+    for (const SensoryTableRow& row :
+        SensoryTable(model.Table().sensoryResponses, model.CurrentFindings().sensory)) {
+        Json json{{"response", row.response}, {"label", row.label}};
+        if (row.recorded) {
+            const Json written = examination_json::SensoryJson({*row.recorded}).front();
             for (const auto& [key, value] : written.items())
-                row[key] = value;
+                json[key] = value;
         }
-        rows.push_back(std::move(row));
-    };
-    for (const SensoryResponse& response : model.Table().sensoryResponses)
-        addRow(response.name, response.label);
-    for (const std::string& response : model.RecordedResponsesTheTableLacks())
-        addRow(response, response);
+        rows.push_back(std::move(json));
+    }
     return rows;
 }
 
